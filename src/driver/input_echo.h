@@ -1,0 +1,10 @@
+// The INPUT INFORMATION section of the report.
+#pragma once
+
+#include "state/analysis_state.h"
+
+namespace quarn {
+
+void EchoInput(AnalysisState& state);
+
+}  // namespace quarn

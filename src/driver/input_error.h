@@ -1,0 +1,22 @@
+// An input error: a missing, empty or short input file, or a value that cannot
+// be read.  It ends the run before any computation with the status 1 and one
+// console line naming the file, the record and the value.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace quarn {
+
+class InputError : public std::runtime_error {
+public:
+    InputError(std::string file, const std::string& what)
+        : std::runtime_error(what), file_(std::move(file)) {}
+
+    const std::string& file() const { return file_; }
+
+private:
+    std::string file_;
+};
+
+}  // namespace quarn

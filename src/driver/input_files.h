@@ -1,0 +1,31 @@
+// The exchange file names.dat, the input data file and the cone-resistance
+// file, read into the shared tables with their conversions and defaults.
+#pragma once
+
+#include <string>
+
+#include "state/analysis_state.h"
+#include "textio/value_reader.h"
+
+namespace quarn {
+
+// Reads names.dat from the current working directory.
+void ReadExchangeFile(AnalysisState& state);
+
+// Reads the input data file from its title lines to its last record.
+void ReadInputData(AnalysisState& state, ValueReader& input);
+
+// Sets the report's unit labels by unit system: 1 English, any other SI.
+void SetUnitLabels(UnitSettings& units);
+
+// Reads the cone-resistance table.
+void ReadConeTable(AnalysisState& state, ValueReader& cone);
+
+// Loads a whole input file for reading; an InputError when the name is blank
+// or the file cannot be opened.  A missing file is never created.
+ValueReader OpenInputFile(const std::string& name, const std::string& description);
+
+// The name without its trailing blanks.
+std::string TrimmedName(const std::string& blankPadded);
+
+}  // namespace quarn
