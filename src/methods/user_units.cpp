@@ -47,8 +47,8 @@ void UserUnitTransfers(AnalysisState& state) {
         // factor of the sublayer in which the segment lies.
         const int k = SublayerHoldingDepth(p, z).index;
         r.userEndBearing(j) = p.userUnitBearing(k) * area;
-        r.userSideResistance(j) =
-            r.userSideResistance(j - 1) + p.userUnitFriction(k) * dz * perimeter * p.frictionFactor(SublayerBelowNode(p, j - 1));
+        const double factor = p.frictionFactor(SublayerBelowNode(p, j - 1));
+        r.userSideResistance(j) = r.userSideResistance(j - 1) + p.userUnitFriction(k) * dz * perimeter * factor;
         state.nodes.nodeDepth(j) = z;
     }
 }

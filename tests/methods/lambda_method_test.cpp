@@ -191,7 +191,11 @@ const NodeWalkCase kNodeWalkCases[] = {
      {0.0, 0.2668897, 0.1947127}, {0.0, 0.8384582, 1.4501656}, {0.0, 0.8384582, 1.4501656}},
     // Half of every total; f back from the reduced totals: 0.4192291 / P and
     // (0.7250828 - 0.4192291) / P.
-    {"TensionHalvesEverything", UniformClay(), [](AnalysisState& s) { s.options.loading = 1; s.options.tensionFactor = 0.5; },
+    {"TensionHalvesEverything", UniformClay(),
+     [](AnalysisState& s) {
+         s.options.loading = 1;
+         s.options.tensionFactor = 0.5;
+     },
      {0.0, 0.1334449, 0.0973563}, {0.0, 0.4192291, 0.7250828}, {0.0, 0.4192291, 0.7250828}},
     // A tension factor is not read in compression.
     {"TensionFactorIgnoredInCompression", UniformClay(), [](AnalysisState& s) { s.options.tensionFactor = 0.5; },
@@ -210,7 +214,8 @@ const NodeWalkCase kNodeWalkCases[] = {
     // 0.6707665, F(3) = F(2) + 0.5 x (1.4501656 - 0.8384582) = 0.9766202.
     {"FactoredTotalsPrintedColumnUnfactored", Factored(), nullptr,
      {0.0, 0.2668897, 0.1947127}, {0.0, 0.6707665, 0.9766202}, {0.0, 0.8384582, 1.4501656}},
-    {"FactoredTotalsInTheColumnUnderOption1", Factored(), [](AnalysisState& s) { s.options.sideResistanceOption = 1; },
+    {"FactoredTotalsInTheColumnUnderOption1", Factored(),
+     [](AnalysisState& s) { s.options.sideResistanceOption = 1; },
      {0.0, 0.2668897, 0.1947127}, {0.0, 0.6707665, 0.9766202}, {0.0, 0.6707665, 0.9766202}},
     // Zero-friction length 1.5: sublayer 1 loses its strength, so node 2 has
     // pi2 = 0.  Node 3: cm = 0.25, sm = 0.1, pi2 = 1, lambda = 0.232:
@@ -219,7 +224,11 @@ const NodeWalkCase kNodeWalkCases[] = {
      {0.0, 0.0, 0.2784}, {0.0, 0.0, 0.8746187}, {0.0, 0.0, 0.8746187}},
     // Without a tip area: the annulus 0.7853975 x 12^2 = 113.09724 in2, with E
     // scaled to keep pi2 = Z^2 cm: the compression numbers.
-    {"AnnulusWithoutATipArea", UniformClay(), [](AnalysisState& s) { s.pile.tipArea = 0.0; s.pile.modulus = 376990.8 / 113.09724; },
+    {"AnnulusWithoutATipArea", UniformClay(),
+     [](AnalysisState& s) {
+         s.pile.tipArea = 0.0;
+         s.pile.modulus = 376990.8 / 113.09724;
+     },
      {0.0, 0.2668897, 0.1947127}, {0.0, 0.8384582, 1.4501656}, {0.0, 0.8384582, 1.4501656}},
     // SI: OD 1000 mm (P = 3.14159 m), tip area 0.001 m2 = 1000 mm2 and
     // E = 3141590 / 2.54 kPa keep pi2 = Z^2 cm: the same numbers in kN.
