@@ -243,7 +243,7 @@ void SnapSoilRowDepths(AnalysisState& state) {
     const double dz = state.pile.lengthIncrement;
     if (!(dz > 0.0) || !std::isfinite(dz)) {
         throw InputError(TrimmedName(state.files.inputFileName),
-                         "record 5: length increment " + std::to_string(dz) + " must be above 0");
+                         "record 5: length increment " + std::to_string(dz) + " must be a finite value above 0");
     }
     SoilTable& soil = state.soil;
     for (int i = 1; i < soil.rowCount; ++i) {

@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // 0.1 x cos 20 = 0.0939692621 is not exact in binary.
                       GridCase{"battered 20 degrees", 10, 0.1, 20, 100, 100 * 0.1 * std::cos(20 * kDegree)},
                       GridCase{"the tolerance is added before truncation", 9.9999999, 1, 0, 10, 10},
-                      GridCase{"a part increment is dropped", 9.999, 1, 0, 9, 9}));
+                      GridCase{"a partial increment is dropped", 9.999, 1, 0, 9, 9}));
 
 TEST(BuildSegmentProfile, CountsTheNodesOfTheEmbeddedLength) {
     auto state = MakeState(UnitSystem::English, 1.0, 20, {{0, 20, kSand, 100}});
