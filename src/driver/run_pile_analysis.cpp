@@ -208,9 +208,19 @@ void RunAnalysisSteps(AnalysisState& state, int& status) {
 }  // namespace
 
 PassRoutines EngineRoutines() {
-    return {BuildSegmentProfile, CapacityByPenetration, UserUnitTransfers, FhwaSideFriction, UsaceSideFriction,
-            LambdaSideFriction,  ApiSideFriction,       NgiSideFriction,   IcpSideFriction,  FugroSideFriction,
-            UwaSideFriction,     RunLoadSettlement,     PrintVerificationTzCurves};
+    return {.buildSegmentProfile = BuildSegmentProfile,
+            .capacityByPenetration = CapacityByPenetration,
+            .userUnitTransfers = UserUnitTransfers,
+            .fhwaSideFriction = FhwaSideFriction,
+            .usaceSideFriction = UsaceSideFriction,
+            .lambdaSideFriction = LambdaSideFriction,
+            .apiSideFriction = ApiSideFriction,
+            .ngiSideFriction = NgiSideFriction,
+            .icpSideFriction = IcpSideFriction,
+            .fugroSideFriction = FugroSideFriction,
+            .uwaSideFriction = UwaSideFriction,
+            .runLoadSettlement = RunLoadSettlement,
+            .printVerificationTzCurves = PrintVerificationTzCurves};
 }
 
 void RunPassesAndSettlement(AnalysisState& state, const PassRoutines& routines) {
