@@ -139,7 +139,8 @@ TEST_P(TableShapes, HeadingAndRowsCharacterForCharacter) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(lines[i], "");
     EXPECT_EQ(lines[6], "");
     for (int i = 0; i < 3; ++i) EXPECT_EQ(lines[7 + i], c.columnLines[i]);
-    // Depth below ground on the by-length rows: 2.5 x cos(batter).
+    // Depth below ground on the by-length rows: 2.5 x cos(batter), 2.5 x 0.93969 = 2.349
+    // at 20 degrees and 2.49997 at half a degree.
     const double depth = 2.5 * std::cos(c.batter);
     std::string row1, row2;
     switch (c.shape) {

@@ -315,14 +315,24 @@ TEST(PassTables, TablesAndHandOverSeePositionsAlongThePile) {
     RunFixture f;
     f.state.pile.batter = 0.3;
     f.state.pile.verticalIncrement = std::cos(0.3);
+    f.engine.userUnitFriction = 0.25;
+    f.state.methodFlags.selected(Code(MethodCode::UserUnits)) = 1;
     f.state.methodFlags.selected(Code(MethodCode::Fhwa)) = 1;
     f.state.methodFlags.selected(Code(MethodCode::Api)) = 1;
     f.Run();
     const std::vector<std::string> lines = f.PlotLines();
-    ASSERT_EQ(lines.size(), 7u);
-    EXPECT_EQ(lines[3].substr(0, 9), "     2.00");  // FHWA, node 3
-    EXPECT_EQ(lines[6].substr(0, 9), "     2.00");  // API RP-2A, node 3
-    EXPECT_NE(f.state.out.report.Collected().find("   2.00         1.91"), std::string::npos);
+    ASSERT_EQ(lines.size(), 10u);
+    EXPECT_EQ(lines[3].substr(0, 9), "     2.00");  // GENERAL, node 3
+    EXPECT_EQ(lines[6].substr(0, 9), "     2.00");  // FHWA, node 3
+    EXPECT_EQ(lines[9].substr(0, 9), "     2.00");  // API RP-2A, node 3
+    // Position and depth columns of node 3 in each of the three tables.
+    const std::string& report = f.state.out.report.Collected();
+    std::size_t rows = 0;
+    for (std::size_t at = report.find("   2.00         1.91"); at != std::string::npos;
+         at = report.find("   2.00         1.91", at + 1)) {
+        ++rows;
+    }
+    EXPECT_EQ(rows, 3u);
     EXPECT_EQ(f.engine.handedPosition, (std::vector<double>{0.0, 1.0, 2.0}));
 }
 
