@@ -3,7 +3,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <optional>
 
 #include "driver/capacity_tables.h"
 #include "driver/input_echo.h"
@@ -42,118 +41,125 @@ void CloseRunFiles(AnalysisState& state) {
     state.out.plot.Close();
 }
 
-// The method's unit side friction at node j, from the array its routine fills.
-double UnitSideFrictionOf(const AnalysisState& state, MethodCode method, int j) {
-    switch (method) {
-        case MethodCode::Fhwa: return state.locals.fhwa.unitFriction(j);
-        case MethodCode::Usace: return state.side.unitFriction(j);
-        case MethodCode::Lambda: return state.locals.lambda.unitFriction(j);
-        case MethodCode::UserUnits: return state.profile.userUnitFriction(j);
-        default: return state.side.limitedUnitSide(j);
-    }
-}
-
-// Keeps what a method leaves for the hand-over, before its end bearing is factored.
+// Keeps what a method leaves for the hand-over, before its end bearing is
+// factored: the integration's tip capacity (the user's units keep their own
+// end bearing) and the unit side friction that its table shows.
 void KeepMethodResults(AnalysisState& state, MethodCode method) {
     const int c = Code(method);
+    const NodeTable& unitSide = TableSourceOf(state, method).unitSideFriction;
     for (int j = 1; j <= state.nodes.nodeCount; ++j) {
         state.results.methodEndBearing(j, c) = method == MethodCode::UserUnits
                                                    ? state.results.userEndBearing(j)
                                                    : state.capacity.tipCapacity(j);
-        state.results.unitSideProfile(j, c) = UnitSideFrictionOf(state, method, j);
+        state.results.unitSideProfile(j, c) = unitSide(j);
     }
-}
-
-// A method routine, the capacity integration of its slot, keep and reset.
-void RunMethod(AnalysisState& state, void (*sideFriction)(AnalysisState&), MethodCode method) {
-    sideFriction(state);
-    state.run.resultSlot = SlotOfMethod(Code(method));
-    CapacityByPenetration(state);
-    KeepMethodResults(state, method);
-    ResetNodePositions(state);
 }
 
 // The factor on unit end bearing at node j: that of the sublayer below it.
 double BearingFactorAt(const AnalysisState& state, int j) { return state.profile.bearingFactorLrfd(j); }
 
-void RunUserUnits(AnalysisState& state) {
-    UserUnitTransfers(state);
-    if (state.options.loading == 1) {
-        state.run.resultSlot = Slot(ResultSlot::UserUnits);
-        CapacityByPenetration(state);
-    }
-    KeepMethodResults(state, MethodCode::UserUnits);
-    for (int j = 1; j <= state.nodes.nodeCount; ++j) {
-        state.results.methodSideResistance(j, Code(MethodCode::UserUnits)) = state.results.userSideResistance(j);
-    }
-    ResetNodePositions(state);
-    for (int j = 1; j <= state.nodes.nodeCount; ++j) {
-        state.results.userEndBearing(j) *= BearingFactorAt(state, j);
-        state.results.generalCapacity(j) = state.results.userSideResistance(j) + state.results.userEndBearing(j);
-    }
-    if (state.methodFlags.selected(Code(MethodCode::UserUnits)) == 1) {
-        PrintCapacityTable(state, MethodCode::UserUnits);
-    }
-    state.run.userUnitsDone = 1;
+void PrintTableIfSelected(AnalysisState& state, MethodCode method) {
+    if (TableIsPrinted(state, method)) PrintCapacityTable(state, method);
 }
 
-void RunFirstPassMethods(AnalysisState& state) {
-    RunMethod(state, FhwaSideFriction, MethodCode::Fhwa);
-    RunMethod(state, UsaceSideFriction, MethodCode::Usace);
-    RunMethod(state, LambdaSideFriction, MethodCode::Lambda);
-    for (int j = 1; j <= state.nodes.nodeCount; ++j) {
-        const double f = BearingFactorAt(state, j);
-        MethodResults& r = state.results;
-        r.fhwaTipCapacity(j) *= f;
-        r.fhwaCapacity(j) = state.locals.fhwa.cumulativeSideResistance(j) + r.fhwaTipCapacity(j);
-        r.usaceTipCapacity(j) *= f;
-        // The USACE sums are still in the shared arrays: the Revised Lambda
-        // routine keeps its own.
-        r.usaceCapacity(j) = state.side.cumulativeSide(j) + r.usaceTipCapacity(j);
-        state.capacity.tipCapacity(j) *= f;
-        r.lambdaCapacity(j) = state.locals.lambda.cumulativeSideResistance(j) + state.capacity.tipCapacity(j);
-    }
-    for (MethodCode m : {MethodCode::Fhwa, MethodCode::Usace, MethodCode::Lambda}) {
-        if (state.methodFlags.selected(Code(m)) == 1) PrintCapacityTable(state, m);
-    }
-}
+// The order the passes run in, with the routines they call.
+class PassSequence {
+public:
+    PassSequence(AnalysisState& state, const PassRoutines& routines) : state_(state), r_(routines) {}
 
-// API RP-2A and each cone method: run, factor the end bearing, print its table.
-void RunSharedTableMethod(AnalysisState& state, void (*sideFriction)(AnalysisState&), MethodCode method) {
-    RunMethod(state, sideFriction, method);
-    for (int j = 1; j <= state.nodes.nodeCount; ++j) {
-        state.capacity.tipCapacity(j) *= BearingFactorAt(state, j);
-        state.results.sharedCapacity(j) = state.side.cumulativeSide(j) + state.capacity.tipCapacity(j);
+    void RunPass() {
+        r_.buildSegmentProfile(state_);
+        // The integrations give every method routine its sublayer thicknesses
+        // and the FHWA routine the plug state of its slot.
+        for (ResultSlot s : {ResultSlot::Fhwa, ResultSlot::Usace, ResultSlot::Lambda}) Integrate(Slot(s));
+        FormNodeGrid(state_);
+        if (state_.run.pass == 1) WritePlotHeader(state_);
+        ResetNodePositions(state_);
+        if (state_.run.pass == 1) {
+            if (state_.run.userUnitsDone == 0 && MethodRuns(state_, MethodCode::UserUnits)) RunUserUnits();
+            RunFirstPassMethods();
+        } else {
+            RunSecondPassMethods();
+        }
     }
-    if (state.methodFlags.selected(Code(method)) == 1) PrintCapacityTable(state, method);
-}
 
-void RunSecondPassMethods(AnalysisState& state) {
-    RunSharedTableMethod(state, ApiSideFriction, MethodCode::Api);
-    if (state.options.cptMethods != 1) return;
-    RunSharedTableMethod(state, NgiSideFriction, MethodCode::Ngi);
-    RunSharedTableMethod(state, IcpSideFriction, MethodCode::Icp);
-    RunSharedTableMethod(state, FugroSideFriction, MethodCode::Fugro);
-    RunSharedTableMethod(state, UwaSideFriction, MethodCode::Uwa);
-}
+private:
+    void Integrate(int slot) {
+        state_.run.resultSlot = slot;
+        r_.capacityByPenetration(state_);
+    }
 
-void RunPass(AnalysisState& state) {
-    BuildSegmentProfile(state);
-    for (ResultSlot s : {ResultSlot::Fhwa, ResultSlot::Usace, ResultSlot::Lambda}) {
-        state.run.resultSlot = Slot(s);
-        CapacityByPenetration(state);
+    // A method routine, the capacity integration of its slot, keep and reset.
+    void RunMethod(const PassRoutines::Routine& sideFriction, MethodCode method) {
+        sideFriction(state_);
+        Integrate(SlotOfMethod(Code(method)));
+        KeepMethodResults(state_, method);
+        ResetNodePositions(state_);
     }
-    FormNodeGrid(state);
-    if (state.run.pass == 1) WritePlotHeader(state);
-    ResetNodePositions(state);
-    if (state.run.pass == 1) {
-        if (state.run.userUnitsDone == 0 && UserUnitsGiven(state)) RunUserUnits(state);
-        state.run.userUnitsDone = 1;
-        RunFirstPassMethods(state);
-    } else {
-        RunSecondPassMethods(state);
+
+    // The user's units leave their end bearing themselves; only under tension
+    // does the integration of their slot replace it by the self weight.
+    void RunUserUnits() {
+        AnalysisState& s = state_;
+        r_.userUnitTransfers(s);
+        if (s.options.loading == 1) Integrate(Slot(ResultSlot::UserUnits));
+        KeepMethodResults(s, MethodCode::UserUnits);
+        for (int j = 1; j <= s.nodes.nodeCount; ++j) {
+            s.results.methodSideResistance(j, Code(MethodCode::UserUnits)) = s.results.userSideResistance(j);
+        }
+        ResetNodePositions(s);
+        for (int j = 1; j <= s.nodes.nodeCount; ++j) {
+            s.results.userEndBearing(j) *= BearingFactorAt(s, j);
+            s.results.generalCapacity(j) = s.results.userSideResistance(j) + s.results.userEndBearing(j);
+        }
+        PrintTableIfSelected(s, MethodCode::UserUnits);
+        s.run.userUnitsDone = 1;
     }
-}
+
+    void RunFirstPassMethods() {
+        AnalysisState& s = state_;
+        RunMethod(r_.fhwaSideFriction, MethodCode::Fhwa);
+        RunMethod(r_.usaceSideFriction, MethodCode::Usace);
+        RunMethod(r_.lambdaSideFriction, MethodCode::Lambda);
+        MethodResults& r = s.results;
+        for (int j = 1; j <= s.nodes.nodeCount; ++j) {
+            const double f = BearingFactorAt(s, j);
+            r.fhwaTipCapacity(j) *= f;
+            r.fhwaCapacity(j) = s.locals.fhwa.cumulativeSideResistance(j) + r.fhwaTipCapacity(j);
+            r.usaceTipCapacity(j) *= f;
+            // The USACE sums are still in the shared arrays: the Revised Lambda
+            // routine keeps its own.
+            r.usaceCapacity(j) = s.side.cumulativeSide(j) + r.usaceTipCapacity(j);
+            s.capacity.tipCapacity(j) *= f;
+            r.lambdaCapacity(j) = s.locals.lambda.cumulativeSideResistance(j) + s.capacity.tipCapacity(j);
+        }
+        for (MethodCode m : {MethodCode::Fhwa, MethodCode::Usace, MethodCode::Lambda}) PrintTableIfSelected(s, m);
+    }
+
+    // API RP-2A and each cone method: run, factor the end bearing, print the
+    // table before the next method overwrites the shared arrays.
+    void RunSharedTableMethod(const PassRoutines::Routine& sideFriction, MethodCode method) {
+        AnalysisState& s = state_;
+        RunMethod(sideFriction, method);
+        for (int j = 1; j <= s.nodes.nodeCount; ++j) {
+            s.capacity.tipCapacity(j) *= BearingFactorAt(s, j);
+            s.results.sharedCapacity(j) = s.side.cumulativeSide(j) + s.capacity.tipCapacity(j);
+        }
+        PrintTableIfSelected(s, method);
+    }
+
+    void RunSecondPassMethods() {
+        RunSharedTableMethod(r_.apiSideFriction, MethodCode::Api);
+        if (!MethodRuns(state_, MethodCode::Ngi)) return;
+        RunSharedTableMethod(r_.ngiSideFriction, MethodCode::Ngi);
+        RunSharedTableMethod(r_.icpSideFriction, MethodCode::Icp);
+        RunSharedTableMethod(r_.fugroSideFriction, MethodCode::Fugro);
+        RunSharedTableMethod(r_.uwaSideFriction, MethodCode::Uwa);
+    }
+
+    AnalysisState& state_;
+    const PassRoutines& r_;
+};
 
 // Sublayer count stop: the message goes to the console, then to the report.
 bool CheckSublayerCount(AnalysisState& state) {
@@ -196,16 +202,52 @@ void RunAnalysisSteps(AnalysisState& state, int& status) {
     state.pile.verticalIncrement = state.pile.lengthIncrement * std::cos(state.pile.batter);
     state.run.pass = 1;
     state.run.userUnitsDone = 0;
-    RunPass(state);
-    state.run.pass = 2;
-    RunPass(state);
-
-    SelectTransferProfile(state);
-    RunLoadSettlement(state);
-    if (state.verification.count > 0) PrintVerificationTzCurves(state);
+    RunPassesAndSettlement(state, EngineRoutines());
 }
 
 }  // namespace
+
+PassRoutines EngineRoutines() {
+    return {.buildSegmentProfile = BuildSegmentProfile,
+            .capacityByPenetration = CapacityByPenetration,
+            .userUnitTransfers = UserUnitTransfers,
+            .fhwaSideFriction = FhwaSideFriction,
+            .usaceSideFriction = UsaceSideFriction,
+            .lambdaSideFriction = LambdaSideFriction,
+            .apiSideFriction = ApiSideFriction,
+            .ngiSideFriction = NgiSideFriction,
+            .icpSideFriction = IcpSideFriction,
+            .fugroSideFriction = FugroSideFriction,
+            .uwaSideFriction = UwaSideFriction,
+            .runLoadSettlement = RunLoadSettlement,
+            .printVerificationTzCurves = PrintVerificationTzCurves};
+}
+
+void RunPassesAndSettlement(AnalysisState& state, const PassRoutines& routines) {
+    PassSequence passes(state, routines);
+    passes.RunPass();
+    state.run.pass = 2;
+    passes.RunPass();
+
+    SelectTransferProfile(state);
+    routines.runLoadSettlement(state);
+    if (state.verification.count > 0) routines.printVerificationTzCurves(state);
+}
+
+bool MethodRuns(const AnalysisState& state, MethodCode method) {
+    switch (method) {
+        case MethodCode::UserUnits: return UserUnitsGiven(state);
+        case MethodCode::Ngi:
+        case MethodCode::Icp:
+        case MethodCode::Fugro:
+        case MethodCode::Uwa: return state.options.cptMethods == 1;
+        default: return true;
+    }
+}
+
+bool TableIsPrinted(const AnalysisState& state, MethodCode method) {
+    return state.methodFlags.selected(Code(method)) == 1 && MethodRuns(state, method);
+}
 
 bool UserUnitsGiven(const AnalysisState& state) {
     for (int j = 1; j <= state.profile.segmentCount; ++j) {
@@ -261,10 +303,11 @@ void ResetNodePositions(AnalysisState& state) {
 
 void SelectTransferProfile(AnalysisState& state) {
     const int c = state.options.loadTransferMethod;
+    const bool known = c >= 1 && c <= kMethodCount;
     for (int j = 1; j <= state.nodes.nodeCount; ++j) {
-        state.side.cumulativeSide(j) = state.results.methodSideResistance(j, c);
-        state.capacity.tipCapacity(j) = state.results.methodEndBearing(j, c);
-        state.side.limitedUnitSide(j) = state.results.unitSideProfile(j, c);
+        state.side.cumulativeSide(j) = known ? state.results.methodSideResistance(j, c) : 0.0;
+        state.capacity.tipCapacity(j) = known ? state.results.methodEndBearing(j, c) : 0.0;
+        state.side.limitedUnitSide(j) = known ? state.results.unitSideProfile(j, c) : 0.0;
     }
 }
 

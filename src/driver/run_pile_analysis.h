@@ -3,6 +3,8 @@
 // load-settlement stage and the closing of the files.
 #pragma once
 
+#include <functional>
+
 #include "state/analysis_state.h"
 
 namespace quarn {
@@ -25,7 +27,43 @@ void ResetNodePositions(AnalysisState& state);
 void FormNodeGrid(AnalysisState& state);
 
 // Copies the chosen method's side resistance, end bearing and unit side
-// friction into the arrays the load-settlement stage reads.
+// friction into the arrays the load-settlement stage reads.  A method that did
+// not run in this call, or a code outside 1 to 9, hands over zeros.
 void SelectTransferProfile(AnalysisState& state);
+
+// Whether a method runs in this call: the user's load-transfer units only when
+// one of their values is not zero, the cone methods only under the cone switch 1.
+bool MethodRuns(const AnalysisState& state, MethodCode method);
+
+// A method's capacity table is printed when the method runs and its selection
+// flag is 1; the plot file's header counts the tables by the same rule.
+bool TableIsPrinted(const AnalysisState& state, MethodCode method);
+
+// The routines the passes call, gathered so that a test can follow the run
+// order with routines of its own.
+struct PassRoutines {
+    using Routine = std::function<void(AnalysisState&)>;
+    Routine buildSegmentProfile;
+    Routine capacityByPenetration;
+    Routine userUnitTransfers;
+    Routine fhwaSideFriction;
+    Routine usaceSideFriction;
+    Routine lambdaSideFriction;
+    Routine apiSideFriction;
+    Routine ngiSideFriction;
+    Routine icpSideFriction;
+    Routine fugroSideFriction;
+    Routine uwaSideFriction;
+    Routine runLoadSettlement;
+    Routine printVerificationTzCurves;
+};
+
+// The engine's own routines.
+PassRoutines EngineRoutines();
+
+// Pass 1 and pass 2 with their tables, the hand-over, the load-settlement
+// stage and the verification curves.  Expects the pass counter at 1 and the
+// user's units not yet run.
+void RunPassesAndSettlement(AnalysisState& state, const PassRoutines& routines);
 
 }  // namespace quarn

@@ -1,0 +1,218 @@
+// Every example analysis under examples/, run whole and compared byte for byte
+// with the report and plot data file kept under tests/expected/<example>/, so
+// that any change to the output shows as a difference to review.
+//
+// The report's date line and the directory in its file block change from run
+// to run; both are masked, in the kept files as in the fresh ones.  With
+// QUARN_UPDATE_EXPECTED=1 the test writes the kept files instead of comparing
+// (scripts/update-expected.sh does that).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "quarn/quarn.h"
+#include "support/scratch_dir.h"
+
+namespace quarn {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kExamples = fs::path(QUARN_SOURCE_DIR) / "examples";
+const fs::path kExpected = fs::path(QUARN_SOURCE_DIR) / "tests" / "expected";
+
+bool Updating() {
+    const char* v = std::getenv("QUARN_UPDATE_EXPECTED");
+    return v != nullptr && std::string(v) == "1";
+}
+
+std::vector<std::string> SubfolderNames(const fs::path& dir) {
+    std::vector<std::string> names;
+    if (!fs::is_directory(dir)) return names;
+    for (const fs::directory_entry& e : fs::directory_iterator(dir)) {
+        if (e.is_directory()) names.push_back(e.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string ReadWhole(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteWhole(const fs::path& file, const std::string& content) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << content;
+}
+
+// Lines with their line ends kept, so that a missing CR shows as a difference.
+std::vector<std::string> SplitKeepingEnds(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
+        const std::size_t stop = end == std::string::npos ? text.size() : end + 1;
+        lines.push_back(text.substr(start, stop - start));
+        start = stop;
+    }
+    return lines;
+}
+
+// Line n of names.dat (from 1), without its line end and trailing blanks.
+std::string NamesLine(const std::string& namesDat, std::size_t n) {
+    const std::vector<std::string> lines = SplitKeepingEnds(namesDat);
+    if (n > lines.size()) return {};
+    std::string line = lines[n - 1];
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r' || line.back() == ' ')) line.pop_back();
+    return line;
+}
+
+// The report as kept: the date line and the directory of the file block masked.
+std::string MaskRunDependentLines(const std::string& report) {
+    static const std::string kDateLine = std::string(15, ' ') + "Date:  ";
+    static const std::string kPathLine = "     Path to file locations      : ";
+    std::string masked;
+    for (const std::string& line : SplitKeepingEnds(report)) {
+        const std::size_t body = line.find_last_not_of("\r\n") + 1;
+        const std::string end = line.substr(body);
+        if (line.rfind(kDateLine, 0) == 0) {
+            masked += kDateLine + "(date and time of the run)" + end;
+        } else if (line.rfind(kPathLine, 0) == 0) {
+            masked += kPathLine + "(directory of the run)" + end;
+        } else {
+            masked += line;
+        }
+    }
+    return masked;
+}
+
+std::string Visible(const std::string& line) {
+    std::string shown;
+    for (char ch : line) {
+        if (ch == '\r') {
+            shown += "\\r";
+        } else if (ch == '\n') {
+            shown += "\\n";
+        } else {
+            shown += ch;
+        }
+    }
+    return shown;
+}
+
+// The differing stretch between the common first and last lines, numbered.
+std::string DescribeDifference(const std::string& expected, const std::string& actual) {
+    const std::vector<std::string> e = SplitKeepingEnds(expected);
+    const std::vector<std::string> a = SplitKeepingEnds(actual);
+    std::size_t head = 0;
+    while (head < e.size() && head < a.size() && e[head] == a[head]) ++head;
+    std::size_t tail = 0;
+    while (tail < e.size() - head && tail < a.size() - head && e[e.size() - 1 - tail] == a[a.size() - 1 - tail]) {
+        ++tail;
+    }
+    constexpr std::size_t kShown = 30;
+    std::ostringstream out;
+    out << "first difference at line " << head + 1 << " (expected " << e.size() << " lines, got " << a.size()
+        << ")\n";
+    const auto show = [&](const std::vector<std::string>& lines, std::size_t count, const char* mark) {
+        for (std::size_t i = head; i < head + std::min(count, kShown); ++i) {
+            out << mark << " " << i + 1 << ": " << Visible(lines[i]) << "\n";
+        }
+        if (count > kShown) out << mark << " ... " << count - kShown << " more lines\n";
+    };
+    show(e, e.size() - head - tail, "-");
+    show(a, a.size() - head - tail, "+");
+    return out.str();
+}
+
+void CopyFolder(const fs::path& from, const fs::path& to) {
+    fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
+// Compares one output with its kept file, or writes the kept file.
+void CheckOutput(const std::string& example, const std::string& what, const fs::path& written,
+                 const fs::path& expectedFile, bool masked) {
+    if (!fs::exists(written)) {
+        ADD_FAILURE() << example << ": the run wrote no " << what << " " << written.filename().string();
+        return;
+    }
+    const std::string actual = masked ? MaskRunDependentLines(ReadWhole(written)) : ReadWhole(written);
+    if (Updating()) {
+        WriteWhole(expectedFile, actual);
+        std::printf("updated %s\n", expectedFile.string().c_str());
+        return;
+    }
+    if (!fs::exists(expectedFile)) {
+        ADD_FAILURE() << example << ": no expected " << what << " " << expectedFile.string()
+                      << "; run scripts/update-expected.sh and review the new file";
+        return;
+    }
+    const std::string expected = ReadWhole(expectedFile);
+    if (expected != actual) {
+        ADD_FAILURE() << example << ": the " << what << " differs from " << expectedFile.string() << "\n"
+                      << DescribeDifference(expected, actual);
+    }
+}
+
+void RunExample(const std::string& example) {
+    const fs::path source = kExamples / example;
+    if (!fs::exists(source / "names.dat")) {
+        ADD_FAILURE() << "examples/" << example << " has no names.dat";
+        return;
+    }
+    const std::string namesDat = ReadWhole(source / "names.dat");
+    const fs::path reportName = NamesLine(namesDat, 6);
+    const fs::path plotName = NamesLine(namesDat, 7);
+    if (reportName.empty() || plotName.empty() || reportName.is_absolute() || plotName.is_absolute()) {
+        ADD_FAILURE() << "examples/" << example
+                      << "/names.dat must name the report and the plot data file relative to its folder";
+        return;
+    }
+    testing::ScratchDir dir;
+    CopyFolder(source, dir.path());
+    const int status = IQUARN(QUARN_INTERFACE_ID, QUARN_INTERFACE_VERSION);
+    SCOPED_TRACE(example + " ran with status " + std::to_string(status));
+    const fs::path kept = kExpected / example;
+    CheckOutput(example, "report", dir.path() / reportName, kept / reportName.filename(), true);
+    CheckOutput(example, "plot data file", dir.path() / plotName, kept / plotName.filename(), false);
+}
+
+TEST(EndToEnd, EveryExampleMatchesItsExpectedOutput) {
+    for (const std::string& example : SubfolderNames(kExamples)) RunExample(example);
+}
+
+// Kept files whose example is gone would never be compared again.
+TEST(EndToEnd, EveryExpectedFolderHasItsExample) {
+    for (const std::string& kept : SubfolderNames(kExpected)) {
+        EXPECT_TRUE(fs::is_directory(kExamples / kept))
+            << "tests/expected/" << kept << " has no examples/" << kept << "; remove it or restore the example";
+    }
+}
+
+// The masks touch the two run-dependent lines and nothing else; the
+// difference report shows numbered lines and a line end that went missing.
+TEST(EndToEnd, MasksAndDifferenceReport) {
+    const std::string report =
+        "     Path to file locations      : /tmp/quarn-test-abc/\r\n"
+        "               Date:  March 07, 2031     Time:  10:11:12\r\n"
+        "          Date:  kept\r\n";
+    EXPECT_EQ(MaskRunDependentLines(report),
+              "     Path to file locations      : (directory of the run)\r\n"
+              "               Date:  (date and time of the run)\r\n"
+              "          Date:  kept\r\n");
+    const std::string diff = DescribeDifference("a\r\nb\r\nc\r\n", "a\r\nb\nc\r\n");
+    EXPECT_NE(diff.find("first difference at line 2"), std::string::npos) << diff;
+    EXPECT_NE(diff.find("- 2: b\\r\\n"), std::string::npos) << diff;
+    EXPECT_NE(diff.find("+ 2: b\\n"), std::string::npos) << diff;
+}
+
+}  // namespace
+}  // namespace quarn
