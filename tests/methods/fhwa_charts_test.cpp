@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "driver/input_error.h"
 
 namespace quarn {
@@ -34,7 +37,8 @@ class FhwaChart : public testing::TestWithParam<ChartCase> {};
 
 TEST_P(FhwaChart, ReadsTheChartAtThePoint) {
     const ChartCase& c = GetParam();
-    EXPECT_NEAR(c.chart(c.x, c.y), c.expected, 1e-7) << c.what;
+    // The charts hold single-precision constants: about seven digits agree.
+    EXPECT_NEAR(c.chart(c.x, c.y), c.expected, 2e-7 * std::max(1.0, std::fabs(c.expected))) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(

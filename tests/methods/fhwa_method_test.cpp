@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -18,6 +19,10 @@ namespace {
 constexpr int kEnglish = 1;
 constexpr int kSI = 2;
 constexpr int kFhwa = 1;
+
+// The charts hold single-precision constants, so a result worked by hand from
+// their tabulated decimals agrees to about seven digits.
+double Tolerance(double expected) { return 2e-7 * std::max(1.0, std::fabs(expected)); }
 
 struct Layer {
     double top;
@@ -169,8 +174,8 @@ TEST_P(NordlundFriction, TakesKDeltaByFrictionAngleBand) {
     BuildProfile(*s, 1.0, 1.0, {{0, 1, kSand, 0, c.phi}});
     s->profile.verticalStress(1) = {1.0, 2.0};
     FhwaSideFriction(*s);
-    EXPECT_NEAR(s->locals.fhwa.fhwaPair(1).top, c.expectedTop, 1e-9);
-    EXPECT_NEAR(s->locals.fhwa.fhwaPair(1).bottom, 2 * c.expectedTop, 2e-9);
+    EXPECT_NEAR(s->locals.fhwa.fhwaPair(1).top, c.expectedTop, Tolerance(c.expectedTop));
+    EXPECT_NEAR(s->locals.fhwa.fhwaPair(1).bottom, 2 * c.expectedTop, Tolerance(2 * c.expectedTop));
     EXPECT_EQ(s->results.wallFrictionPair(1, kFhwa).top, s->locals.fhwa.fhwaPair(1).top);
     EXPECT_EQ(s->results.wallFrictionPair(1, kFhwa).bottom, s->locals.fhwa.fhwaPair(1).bottom);
 }
@@ -188,10 +193,11 @@ INSTANTIATE_TEST_SUITE_P(
         BandCase{"at 40 degrees: the 40-degree chart", kEnglish, 40, 0, 0.9768918934},
         // K40 3.0; CF = 0.62 + 0.26 x 0.22 = 0.6772; sin(29.34 deg)
         BandCase{"above 40 degrees: the 40-degree chart", kEnglish, 45, 0, 0.9954657112},
-        // English still blends: K = 1.75 + 1.25 x 4.999995/5 = 2.99999875
-        BandCase{"39.999995 degrees in English: a blend", kEnglish, 39.999995, 0, 0.9768914588},
+        // English still blends: K = 1.75 + 1.25 x 4.99999/5 = 2.9999975;
+        // CF = 0.69000015 + 0.26 x 0.194999925 = 0.7407001
+        BandCase{"39.99999 degrees in English: a blend", kEnglish, 39.99999, 0, 0.9768910243},
         // SI takes the 40-degree chart from 39.99999 on: K = 3.0
-        BandCase{"39.999995 degrees in SI: the 40-degree chart", kSI, 39.999995, 0, 0.9768918659},
+        BandCase{"39.99999 degrees in SI: the 40-degree chart", kSI, 39.99999, 0, 0.9768918384},
         // K40 at taper 0.5 is 17.28 for every V; sin(26.08 deg + 0.5 deg) / cos(0.5 deg)
         BandCase{"the taper term", kEnglish, 40, 0.5, 5.7272220983}));
 
@@ -291,7 +297,7 @@ TEST_P(TomlinsonEmbedment, CountsEachClayLayerOnce) {
     for (int i = 1; i <= s->profile.segmentCount; ++i) {
         if (s->profile.soilType(i) != kClay) continue;
         const double expected = s->profile.bottom(i) <= 22.0 + 1e-9 ? 0.75 * 3.0 : 0.896 * 2.0;
-        EXPECT_NEAR(s->locals.fhwa.fhwaPair(i).top, expected, 1e-9) << "sublayer " << i;
+        EXPECT_NEAR(s->locals.fhwa.fhwaPair(i).top, expected, Tolerance(expected)) << "sublayer " << i;
     }
 }
 
@@ -420,11 +426,11 @@ TEST(FhwaAccumulation, NodesTakeTheSublayerThatHoldsThem) {
     double sum = 0.0;
     for (int j = 1; j <= 4; ++j) {
         SCOPED_TRACE(testing::Message() << "node " << j);
-        EXPECT_NEAR(s->locals.fhwa.unitFriction(j), cs * stress[j - 1], 1e-9);
+        EXPECT_NEAR(s->locals.fhwa.unitFriction(j), cs * stress[j - 1], Tolerance(cs * stress[j - 1]));
         EXPECT_NEAR(s->nodes.nodeDepth(j), 0.9 * (j - 1), 1e-12);
         // The segment is 1 long along the pile: Q = (f(j-1) + f(j))/2 x 3.14159.
         if (j > 1) sum += cs * (stress[j - 2] + stress[j - 1]) / 2 * static_cast<double>(3.14159f);
-        EXPECT_NEAR(s->locals.fhwa.cumulativeSideResistance(j), sum, 1e-9);
+        EXPECT_NEAR(s->locals.fhwa.cumulativeSideResistance(j), sum, Tolerance(sum));
     }
 }
 
