@@ -86,7 +86,8 @@ double AdhesionFactor(const auto& chart, double su, double embedmentRatio, int u
 // pipe or the straight part of a monotube, 2 timber, 3 precast concrete,
 // 4 step-taper, 5 uniform taper, 6 H-pile, 7 the tapered part of a monotube.
 constexpr int kPileTypeCount = 7;
-constexpr std::array<double, 13> kDeltaVolume{0.08f, 0.1f, 0.2f, 0.3f, 0.4f, 0.52f, 0.6f, 0.8f, 1, 1.2f, 1.4f, 1.6f, 1.9f};
+constexpr std::array<double, 13> kDeltaVolume{0.08f, 0.1f, 0.2f, 0.3f, 0.4f, 0.52f, 0.6f,
+                                              0.8f,  1,    1.2f, 1.4f, 1.6f, 1.9f};
 constexpr std::array<std::array<double, 13>, kPileTypeCount> kDeltaRatio{{
     {0.342f, 0.342f, 0.342f, 0.342f, 0.41f, 0.476f, 0.516f, 0.593f, 0.652f, 0.697f, 0.733f, 0.763f, 0.798f},
     {0.404f, 0.404f, 0.404f, 0.404f, 0.466f, 0.527f, 0.562f, 0.637f, 0.693f, 0.734f, 0.766f, 0.793f, 0.825f},

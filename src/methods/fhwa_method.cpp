@@ -12,39 +12,9 @@
 namespace quarn {
 namespace {
 
-constexpr double kQuarterPi = 0.7853975f;
-constexpr double kQuarterPiRounded = 0.7854f;
-constexpr double kPi = 3.14159f;
-// Degrees to radians: the taper's tangent and the friction angles.
-constexpr double kTaperRadiansPerDegree = 0.01745f;
-constexpr double kDegreesPerRadian = 57.2958f;
-// Nordlund's charts are drawn for volumes in ft^3/ft.
-constexpr double kSquareMetresPerSquareFoot = 0.0929f;
-constexpr double kKpaPerKsf = 47.88f;
-
-// A tip area at or below this is not given.
-constexpr double kTipAreaGiven = 1e-6f;
-// A closed tip: an enhanced end section with no opening in it.
-constexpr double kClosedEndLength = 0.001f;
-constexpr double kOpenTipDiameter = 1e-5f;
-// The 40-degree chart alone serves from this angle up in SI runs.
-constexpr double kSiTopBand = 39.99999f;
-constexpr double kSandAbove = 1e-10f;
-// Clay above weaker than this (ksf) is soft clay.
-constexpr double kSoftClayStrength = 0.8f;
-constexpr double kCaseGiven = 1e-6f;
-// A segment force is held to the force of its two limits beyond this (kip / kN).
-constexpr double kForceTolerance = 1e-6f;
-
-constexpr int kPlugged = 1;
-constexpr int kUnplugged = 2;
-constexpr int kHPile = 6;
 constexpr int kFhwaSlot = Slot(ResultSlot::Fhwa);
-
-// The Tomlinson case word: undetermined until a clay sublayer sets a case,
-// and set back to undetermined by every sand sublayer.
-constexpr int kUndetermined = 10;
-constexpr int kStiffClayCase = 3;
+// Degrees to radians for the taper's tangent.
+constexpr double kTaperRadiansPerDegree = 0.01745f;
 
 bool English(const AnalysisState& state) { return state.units.english(); }
 
@@ -59,6 +29,22 @@ double TaperTangent(const PileGeometry& pile) { return std::tan(kTaperRadiansPer
 int SublayerBelowNode(const AnalysisState& state, int j) { return std::min(j, state.profile.segmentCount); }
 
 // ---- Nordlund in sand ----
+
+constexpr double kQuarterPi = 0.7853975f;
+constexpr double kQuarterPiRounded = 0.7854f;
+constexpr double kDegreesPerRadian = 57.2958f;
+// The charts are drawn for displaced volumes in ft^3/ft.
+constexpr double kSquareMetresPerSquareFoot = 0.0929f;
+// A tip area at or below this is not given.
+constexpr double kTipAreaGiven = 1e-6f;
+// A closed tip: an enhanced end section with no opening in it.
+constexpr double kClosedEndLength = 0.001f;
+constexpr double kOpenTipDiameter = 1e-5f;
+// SI runs take the 40-degree chart alone from this angle up.
+constexpr double kSiTopBand = 39.99999f;
+constexpr int kPlugged = 1;
+constexpr int kUnplugged = 2;
+constexpr int kHPile = 6;
 
 // K-delta at the sublayer's friction angle: the chart of the band, or a
 // straight line in the angle between the charts of the band's two ends.
@@ -90,6 +76,18 @@ void NordlundPair(AnalysisState& state, int i) {
 }
 
 // ---- Tomlinson in clay and silt ----
+
+constexpr double kKpaPerKsf = 47.88f;
+// A sublayer above within this of the sand code is sand.
+constexpr double kSandAbove = 1e-10f;
+// Clay above weaker than this (ksf) is soft clay.
+constexpr double kSoftClayStrength = 0.8f;
+// A column-18 value above this gives the case.
+constexpr double kCaseGiven = 1e-6f;
+// The case word: undetermined until a clay sublayer sets a case, and set
+// back to undetermined by every sand sublayer.
+constexpr int kUndetermined = 10;
+constexpr int kStiffClayCase = 3;
 
 // What the walk down the sublayers carries from one clay sublayer to the next.
 struct TomlinsonWalk {
@@ -154,7 +152,8 @@ void TomlinsonPair(AnalysisState& state, int i, TomlinsonWalk& walk) {
     const double layerTop = soil.depth(k);
     const double layerBottom = soil.depth(k + 1);
     // The pile's width at the layer's mid-depth.
-    const double width = OutsideDiameterInLengthUnit(state) - TaperTangent(pile) * (layerTop + layerBottom + 2 * pile.stickUp);
+    const double width =
+        OutsideDiameterInLengthUnit(state) - TaperTangent(pile) * (layerTop + layerBottom + 2 * pile.stickUp);
     const double ratio = (walk.embedment + std::min(pile.length, layerBottom) - layerTop) / width;
     walk.caseWord = TomlinsonCase(state, i, walk.caseWord);
     const double alpha = TomlinsonAlpha(walk.caseWord, p.shearStrength(i), ratio, state.units.unitSystem);
@@ -178,6 +177,11 @@ void FrictionBySublayer(AnalysisState& state) {
 }
 
 // ---- Accumulation along the pile ----
+
+constexpr double kPi = 3.14159f;
+// A segment force above the force of its two limits by more than this (kip /
+// kN) is held to it.
+constexpr double kForceTolerance = 1e-6f;
 
 // The unit friction at vertical depth z, linear in the sublayer that holds it;
 // a depth within the tolerance of a sublayer boundary belongs to the sublayer
@@ -225,6 +229,7 @@ void Segments(AnalysisState& state, int n) {
     Table<double, 500>& f = fhwa.unitFriction;
     const Table<double, 500>& limit = fhwa.nodeLimitFriction;
     const bool tension = state.options.loading == 1;
+    const int option = state.options.sideResistanceOption;
     const double dz = state.pile.lengthIncrement;
     fhwa.segmentForce(1) = 0.0;
     fhwa.cumulativeSideResistance(1) = 0.0;
@@ -245,7 +250,6 @@ void Segments(AnalysisState& state, int n) {
         fhwa.cumulativeSideResistance(j) = fhwa.cumulativeSideResistance(j - 1) + q;
         factored += q * state.profile.frictionFactor(SublayerBelowNode(state, j));
         state.side.factoredCumulative(j) = factored;
-        const int option = state.options.sideResistanceOption;
         if (option == 0 || option == 1) {
             state.results.methodSideResistance(j, Code(MethodCode::Fhwa)) =
                 option == 0 ? fhwa.cumulativeSideResistance(j) : factored;
@@ -274,7 +278,8 @@ double NordlundDisplacedVolume(const AnalysisState& state, int i) {
     if (pile.enhancedLength > kClosedEndLength && pile.tipInsideDiameter < kOpenTipDiameter) {
         if (pile.taperAngle > 0.0) {
             // The diameter at the sublayer's bottom.
-            const double d = OutsideDiameterInLengthUnit(state) - 2 * TaperTangent(pile) * (pile.stickUp + state.profile.bottom(i));
+            const double d =
+                OutsideDiameterInLengthUnit(state) - 2 * TaperTangent(pile) * (pile.stickUp + state.profile.bottom(i));
             v = kQuarterPi * d * d;
         } else {
             v = english ? kQuarterPiRounded * od * od / 144 : kQuarterPiRounded * od * od / 1000000;

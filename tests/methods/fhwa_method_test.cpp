@@ -132,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
         // 0.7854 x 144 / 144, over the plug rule
         VolumeCase{"closed tip", kEnglish, 12, 11.5, 0, 1, 1.0, 0, 0, 0, 1, 0.7853999734},
         // D = 1 - 2 tan(0.01745) (2 + 5) = 0.7556752; 0.7853975 D^2
-        VolumeCase{"closed tapered tip: the diameter at the bottom", kEnglish, 12, 0, 0, 0, 1.0, 0, 1, 2, 5, 0.4484973517},
+        VolumeCase{"closed tapered tip: the diameter at the bottom", kEnglish, 12, 0, 0, 0, 1.0, 0, 1, 2, 5,
+                   0.4484973517},
         VolumeCase{"an opening of 1e-4 in the end section is open", kEnglish, 12, 11.5, 0, 0, 1.0, 1e-4, 0, 0, 1,
                    0.0640862568},
         VolumeCase{"H-pile with a tip area, plugged", kEnglish, 12, 0, 0.2, 1, 0, 0, 0, 0, 6, 0.2}));
@@ -359,7 +360,8 @@ INSTANTIATE_TEST_SUITE_P(
                          {1, 1, 1, 2, 2}, {0, 2, 2, 3, 4}, {0, 2, 4, 7, 9}, {-1, 2, 4, 7, 11}},
         AccumulationCase{"factored column", [](AnalysisState& s) { s.options.sideResistanceOption = 1; },
                          {1, 1, 1, 2, 2}, {0, 2, 2, 3, 4}, {0, 2, 4, 7, 9}, {-1, 2, 4, 7, 9}},
-        AccumulationCase{"another option leaves the column", [](AnalysisState& s) { s.options.sideResistanceOption = 2; },
+        AccumulationCase{"another option leaves the column",
+                         [](AnalysisState& s) { s.options.sideResistanceOption = 2; },
                          {1, 1, 1, 2, 2}, {0, 2, 2, 3, 4}, {0, 2, 4, 7, 9}, {-1, -1, -1, -1, -1}},
         // Every node halved, the first included.
         AccumulationCase{"tension",
