@@ -302,7 +302,21 @@ TEST_P(TomlinsonEmbedment, CountsEachClayLayerOnce) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(SublayerThickness, TomlinsonEmbedment, testing::Values(2.0, 0.5));
+INSTANTIATE_TEST_SUITE_P(SublayerThickness, TomlinsonEmbedment, testing::Values(2.0, 1.0, 0.5));
+
+// A 1-degree taper with a stick-up of 1 ft narrows the width at the layer's
+// mid-depth: w = 1 - tan(0.01745) (0 + 10 + 2 x 1) = 0.7905788; clay 0-10 of
+// su 3.0, pile 10 ft: ratio 10 / w = 12.648961; case 3:
+// 0.303 + 0.199 x 2.648961/30 = 0.3205714.
+TEST(TomlinsonWidth, NarrowsWithTheTaper) {
+    auto s = NewState(kEnglish);
+    s->pile.taperAngle = 1.0;
+    s->pile.stickUp = 1.0;
+    s->pile.length = 10.0;
+    BuildProfile(*s, 1.0, 10.0, {{0, 10, kClay, 3.0}});
+    FhwaSideFriction(*s);
+    EXPECT_NEAR(s->locals.fhwa.fhwaPair(4).top, 0.3205714 * 3.0, 1e-6);
+}
 
 // ---------------------------------------------------------------- accumulation
 
@@ -434,6 +448,18 @@ TEST(FhwaAccumulation, NodesTakeTheSublayerThatHoldsThem) {
         if (j > 1) sum += cs * (stress[j - 2] + stress[j - 1]) / 2 * static_cast<double>(3.14159f);
         EXPECT_NEAR(s->locals.fhwa.cumulativeSideResistance(j), sum, Tolerance(sum));
     }
+}
+
+// SI: the perimeter of a 300-mm pile is 3.14159 x 0.3 m.  Clay of 50 kPa with
+// case 1 given, ratio 2 / 0.3 below 10, so alpha is 1.0:
+// Q = (50 + 50) x 1/2 x 0.942477 = 47.123852 kN per segment.
+TEST(FhwaAccumulation, SiPerimeterInMetres) {
+    auto s = NewState(kSI);
+    s->pile.length = 2.0;
+    BuildProfile(*s, 1.0, 6.0, {{0, 6, kClay, 50.0, 0, 1}});
+    FhwaSideFriction(*s);
+    EXPECT_NEAR(s->locals.fhwa.segmentForce(2), 47.123852, 1e-5);
+    EXPECT_NEAR(s->locals.fhwa.cumulativeSideResistance(3), 2 * 47.123852, 1e-5);
 }
 
 // An embedded length shorter than one increment: node 1 only.
