@@ -6,12 +6,12 @@
 namespace quarn {
 
 struct FhwaLocals {
-    Table<double, 500> unitFriction;              // unit side friction by node
+    Table<double, 500> unitFriction;              // by node: limited, and reduced in tension
     PairTable<500> fhwaPair;                      // unit side friction, top and bottom of each sublayer
-    Table<double, 500> cumulativeSideResistance;  // by node
-    Table<double, 500> nodeLimitFriction;
-    Table<double, 500> segmentLimitForce;
-    Table<double, 500> segmentForce;
+    Table<double, 500> cumulativeSideResistance;  // by node: factored once the routine ends
+    Table<double, 500> nodeLimitFriction;         // by node: the limit of the sublayer below it
+    Table<double, 500> segmentLimitForce;         // by node: force of the two limits on the segment above it
+    Table<double, 500> segmentForce;              // by node: side force of the segment above it
 };
 
 }  // namespace quarn
