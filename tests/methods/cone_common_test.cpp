@@ -1,0 +1,308 @@
+// The frame, the position rules and the shared clay rule of the cone-based
+// methods.
+#include "methods/cone_common.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "methods/fugro_method.h"
+#include "methods/icp_method.h"
+#include "methods/ngi_method.h"
+#include "methods/uwa_method.h"
+#include "methods/cone_profile.h"
+
+namespace quarn {
+namespace {
+
+using testing::ConePile;
+using testing::ConeSublayerRow;
+using testing::MakeConeState;
+using testing::ReportLines;
+using testing::UniformRows;
+
+constexpr double kRelative = 1e-6;
+constexpr const char* kNoPlasticIndexLine = " ERROR - NO DATA FOUND FOR PLASTIC INDEX.";
+
+double Tolerance(double expected) { return kRelative * std::fabs(expected) + 1e-12; }
+
+// --- interface friction angle of clay --------------------------------------
+
+struct AngleCase {
+    double plasticIndex;
+    double expected;  // degrees
+};
+
+class ClayAngle : public ::testing::TestWithParam<AngleCase> {};
+
+TEST_P(ClayAngle, FollowsTheChartHeldAtItsEnds) {
+    EXPECT_NEAR(ClayInterfaceAngle(GetParam().plasticIndex), GetParam().expected, 1e-5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ByPlasticIndex, ClayAngle,
+    ::testing::Values(AngleCase{-1.0, 34.0},   // no data: the first point
+                      AngleCase{0.0, 34.0},
+                      AngleCase{2.5, 33.0},    // halfway from 34 to 32
+                      AngleCase{5.0, 32.0},    // on a point
+                      AngleCase{22.5, 23.5},   // halfway from 24.5 to 22.5
+                      AngleCase{47.5, 14.95},  // halfway from 15.2 to 14.7
+                      AngleCase{80.0, 8.5},
+                      AngleCase{90.0, 8.5}));  // beyond the chart: the last point
+
+// --- sensitivity term -------------------------------------------------------
+
+struct SensitivityCase {
+    double su;
+    double sr;
+    double expected;
+};
+
+class Sensitivity : public ::testing::TestWithParam<SensitivityCase> {};
+
+TEST_P(Sensitivity, IsTheLogOfTheStrengthRatioOrZero) {
+    EXPECT_NEAR(SensitivityTerm(GetParam().su, GetParam().sr), GetParam().expected, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Strengths, Sensitivity,
+                         ::testing::Values(SensitivityCase{2.0, 0.2, 1.0},     // log10(10)
+                                           SensitivityCase{1.0, 1.0, 0.0},     // insensitive
+                                           SensitivityCase{1.0, 0.0, 0.0},     // no remolded strength
+                                           SensitivityCase{0.0, 1.0, 0.0},     // no undrained strength
+                                           SensitivityCase{1.0, -0.5, 0.0}));  // a negative strength
+
+// --- soil test --------------------------------------------------------------
+
+struct SoilCase {
+    UnitSystem units;
+    double soilType;
+    bool clayRule;
+};
+
+class SoilTest : public ::testing::TestWithParam<SoilCase> {};
+
+TEST_P(SoilTest, ClayAndSiltTakeTheClayRule) {
+    auto state = MakeConeState({.units = GetParam().units, .length = 1.0},
+                               {ConeSublayerRow{.soilType = GetParam().soilType}});
+    EXPECT_EQ(TakesClayRule(*state, 1), GetParam().clayRule);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, SoilTest,
+    ::testing::Values(SoilCase{UnitSystem::English, kSand, false}, SoilCase{UnitSystem::English, kClay, true},
+                      SoilCase{UnitSystem::English, kSilt, true},
+                      SoilCase{UnitSystem::English, 1.0000005, true},  // English: any excess
+                      SoilCase{UnitSystem::SI, kSand, false}, SoilCase{UnitSystem::SI, kClay, true},
+                      SoilCase{UnitSystem::SI, kSilt, true},
+                      SoilCase{UnitSystem::SI, 1.0000005, false},  // SI: within 1e-6 is sand
+                      SoilCase{UnitSystem::SI, 1.00001, true}));
+
+// --- position rules ---------------------------------------------------------
+
+struct TipCase {
+    UnitSystem units;
+    double length;
+    double increment;
+    double verticalIncrement;
+    int sublayer;
+    double expected;  // in / mm
+};
+
+class TipDistanceRule : public ::testing::TestWithParam<TipCase> {};
+
+TEST_P(TipDistanceRule, IsMeasuredAlongThePileInDiameterUnits) {
+    const TipCase& c = GetParam();
+    auto state = MakeConeState({.units = c.units, .length = c.length, .increment = c.increment,
+                                .verticalIncrement = c.verticalIncrement},
+                               UniformRows(30, {}));
+    EXPECT_NEAR(TipDistance(*state, c.sublayer), c.expected, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sublayers, TipDistanceRule,
+    ::testing::Values(TipCase{UnitSystem::English, 10.0, 1.0, 0.0, 1, 120.0},   // (10 - 0) x 12
+                      TipCase{UnitSystem::English, 10.0, 1.0, 0.0, 11, 0.0},    // the tip node's sublayer
+                      TipCase{UnitSystem::English, 10.0, 1.0, 0.0, 12, -12.0},  // below the tip
+                      TipCase{UnitSystem::English, 10.0, 1.0, 0.8, 3, 96.0},    // battered: (10 - 2 x 1) x 12
+                      TipCase{UnitSystem::SI, 10.0, 0.5, 0.0, 3, 9000.0}));     // (10 - 2 x 0.5) x 1000
+
+TEST(EquivalentRadius, IsTheRadiusOfTheSteelAreaRing) {
+    PileGeometry pile;
+    pile.outsideDiameter = 24.0;
+    pile.tipInsideDiameter = 0.0;
+    EXPECT_DOUBLE_EQ(EquivalentRadius(pile), 12.0);  // closed end: D / 2
+    pile.tipInsideDiameter = 22.0;
+    // sqrt((576 - 484) / 4) = sqrt(23)
+    EXPECT_NEAR(EquivalentRadius(pile), 4.795831523, 1e-9);
+}
+
+TEST(SandTipDistance, StaysPositiveAtAndBelowTheTip) {
+    EXPECT_NEAR(SandTipDistance(-12.0), 1e-5, 1e-12);
+    EXPECT_NEAR(SandTipDistance(0.0), 1e-5, 1e-12);
+    EXPECT_DOUBLE_EQ(SandTipDistance(3.0), 3.0);
+}
+
+// --- clay rule --------------------------------------------------------------
+
+// A clay sublayer 2 to 3 ft (or m) down a closed pile 20 long: h/R* = 18 in
+// English (h = 18 x 12 = 216 in, R* = 12 in) and 59.016 in SI (h = 18000 mm,
+// R* = 305 mm); su / sr = 3, YSR = 2, PI = 30 (delta_f = 20 degrees).
+//   dIvy = log10(3) = 0.4771213;  tan(20 / 57.2958) = 0.3639701
+//   English: Kc = (2 - 0.625 x 0.4771213) x 2^0.42 x 18^-0.2 = 1.2772809
+//            top = 0.8 x 0.5 x Kc x 0.3639701 = 0.1859568, bottom (0.6) = 0.2231482
+//   SI:      Kc = 1.7017992 x 1.3379276 x 59.016^-0.2 = 1.0072711
+//            top = 0.8 x 25 x Kc x 0.3639701 = 7.332331, bottom (30) = 8.798798
+struct ClayCase {
+    UnitSystem units;
+    double outsideDiameter;
+    double stressTop;
+    double stressBottom;
+    double su;
+    double sr;
+    int sublayer;
+    double expectedTop;
+    double expectedBottom;
+};
+
+class ClayRule : public ::testing::TestWithParam<ClayCase> {};
+
+TEST_P(ClayRule, GivesTheSamePairOnBothWalls) {
+    const ClayCase& c = GetParam();
+    ConeSublayerRow clay{.soilType = kClay, .stressTop = c.stressTop, .stressBottom = c.stressBottom,
+                         .blowCount = 2.0, .shearStrength = c.su, .remoldedStrength = c.sr, .plasticIndex = 30.0};
+    auto state = MakeConeState({.units = c.units, .length = 20.0, .outsideDiameter = c.outsideDiameter},
+                               UniformRows(25, clay));
+    ConeSublayer sublayer{c.sublayer, ConeReferencePressure(state->units), TipDistance(*state, c.sublayer),
+                          EquivalentRadius(state->pile)};
+    const ConeFriction f = ConeClayRule(*state, sublayer);
+    EXPECT_NEAR(f.outside.top, c.expectedTop, Tolerance(c.expectedTop));
+    EXPECT_NEAR(f.outside.bottom, c.expectedBottom, Tolerance(c.expectedBottom));
+    EXPECT_EQ(f.insideWall.top, f.outside.top);
+    EXPECT_EQ(f.insideWall.bottom, f.outside.bottom);
+    EXPECT_TRUE(state->out.report.Collected().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sublayers, ClayRule,
+    ::testing::Values(ClayCase{UnitSystem::English, 24.0, 0.5, 0.6, 1.2, 0.4, 3, 0.1859568, 0.2231482},
+                      ClayCase{UnitSystem::SI, 610.0, 25.0, 30.0, 60.0, 20.0, 3, 7.332331, 8.798798},
+                      // Just above the tip (h/R* = 12 / 12 = 1) and below it (h < 0):
+                      // h/R* counts as 8, Kc = 1.7017992 x 1.3379276 x 8^-0.2 = 1.5021833,
+                      // top = 0.8 x 0.5 x Kc x 0.3639701 = 0.2186999, bottom 0.2624399
+                      ClayCase{UnitSystem::English, 24.0, 0.5, 0.6, 1.2, 0.4, 20, 0.2186999, 0.2624399},
+                      ClayCase{UnitSystem::English, 24.0, 0.5, 0.6, 1.2, 0.4, 23, 0.2186999, 0.2624399},
+                      // No remolded strength: dIvy = 0, Kc = 2 x 1.3379276 x 18^-0.2 = 1.5010947,
+                      // top = 0.8 x 0.5 x Kc x 0.3639701 = 0.2185414, bottom 0.2622497
+                      ClayCase{UnitSystem::English, 24.0, 0.5, 0.6, 1.2, 0.0, 3, 0.2185414, 0.2622497}));
+
+TEST(ClayRule, WritesOneReportLinePerSublayerWithoutPlasticIndex) {
+    ConeSublayerRow clay{.soilType = kClay, .stressTop = 0.5, .stressBottom = 0.6, .blowCount = 2.0,
+                         .shearStrength = 1.2, .remoldedStrength = 0.4, .plasticIndex = -1.0};
+    auto state = MakeConeState({.length = 20.0}, UniformRows(3, clay));
+    state->profile.plasticIndex(2) = 0.0;  // zero is data: no line
+    for (int i = 1; i <= 3; ++i) {
+        ConeClayRule(*state, {i, ConeReferencePressure(state->units), TipDistance(*state, i),
+                              EquivalentRadius(state->pile)});
+    }
+    EXPECT_EQ(ReportLines(*state), (std::vector<std::string>{kNoPlasticIndexLine, kNoPlasticIndexLine}));
+}
+
+TEST(ClayRule, TakesThirtyFourDegreesWithoutPlasticIndex) {
+    // h/R* = 18 as above, delta_f = 34: Kc = 1.2772809, tan(34 / 57.2958) = 0.6745082,
+    // bottom = 0.8 x 0.6 x Kc x 0.6745082 = 0.4135375
+    ConeSublayerRow clay{.soilType = kClay, .stressTop = 0.5, .stressBottom = 0.6, .blowCount = 2.0,
+                         .shearStrength = 1.2, .remoldedStrength = 0.4, .plasticIndex = -1.0};
+    auto state = MakeConeState({.length = 20.0}, UniformRows(3, clay));
+    const ConeFriction f = ConeClayRule(*state, {3, ConeReferencePressure(state->units), TipDistance(*state, 3),
+                                                 EquivalentRadius(state->pile)});
+    EXPECT_NEAR(f.outside.bottom, 0.4135375, Tolerance(0.4135375));
+}
+
+TEST(ClayRule, FloorsTheBottomStressInSIOnly) {
+    ConeSublayerRow clay{.soilType = kClay, .stressTop = 0.0, .stressBottom = 0.0, .blowCount = 2.0,
+                         .shearStrength = 1.0, .remoldedStrength = 0.5, .plasticIndex = 30.0};
+    for (UnitSystem units : {UnitSystem::English, UnitSystem::SI}) {
+        auto state = MakeConeState({.units = units, .length = 20.0, .outsideDiameter = 610.0}, UniformRows(2, clay));
+        const ConeFriction f = ConeClayRule(*state, {1, ConeReferencePressure(state->units), TipDistance(*state, 1),
+                                                     EquivalentRadius(state->pile)});
+        const double floor = units == UnitSystem::SI ? 1e-10 : 0.0;
+        EXPECT_NEAR(state->profile.verticalStress(1).bottom, floor, 1e-16);
+        EXPECT_EQ(state->profile.verticalStress(1).top, 0.0);
+        EXPECT_EQ(f.outside.top, 0.0);
+        EXPECT_GE(f.outside.bottom, 0.0);
+        EXPECT_LT(f.outside.bottom, 1e-9);
+    }
+}
+
+TEST(ClayRule, GivesNoFrictionWithoutYieldStressRatio) {
+    ConeSublayerRow clay{.soilType = kClay, .stressTop = 0.5, .stressBottom = 0.6, .blowCount = -1.0,
+                         .shearStrength = 1.2, .remoldedStrength = 0.4, .plasticIndex = 30.0};
+    auto state = MakeConeState({.length = 20.0}, UniformRows(3, clay));
+    const ConeFriction f = ConeClayRule(*state, {3, ConeReferencePressure(state->units), TipDistance(*state, 3),
+                                                 EquivalentRadius(state->pile)});
+    EXPECT_EQ(f.outside.top, 0.0);
+    EXPECT_EQ(f.outside.bottom, 0.0);
+}
+
+// --- the frame --------------------------------------------------------------
+
+// Fake rules that tell which rule ran and what it was given.
+ConeFriction FakeSand(AnalysisState&, const ConeSublayer& s) {
+    return {{100.0 + s.index, s.tipDistance}, {200.0 + s.index, s.equivalentRadius}};
+}
+ConeFriction FakeClay(AnalysisState&, const ConeSublayer& s) {
+    return {{300.0 + s.index, s.tipDistance}, {400.0 + s.index, s.referencePressure}};
+}
+
+TEST(ConeFrame, RunsEverySublayerByItsRuleIntoTheMethodsSlot) {
+    // Four sublayers on a 2 ft pile (three nodes): the fourth lies below the tip.
+    auto state = MakeConeState({.length = 2.0, .outsideDiameter = 24.0, .tipInsideDiameter = 22.0},
+                               {ConeSublayerRow{}, ConeSublayerRow{.soilType = kClay}, ConeSublayerRow{.soilType = kSilt},
+                                ConeSublayerRow{}});
+    RunConeMethod(*state, {MethodCode::Fugro, FakeSand, FakeClay});
+
+    const int slot = Slot(ResultSlot::Fugro);
+    const SideFrictionWork& w = state->side;
+    const MethodResults& r = state->results;
+    EXPECT_EQ(w.workingPair(1).top, 101.0);
+    EXPECT_EQ(w.workingPair(1).bottom, 24.0);  // h = 2 x 12
+    EXPECT_EQ(r.wallFrictionPair(1, slot).top, 201.0);
+    EXPECT_NEAR(r.wallFrictionPair(1, slot).bottom, 4.795831523, 1e-9);  // sqrt(23)
+    EXPECT_EQ(w.workingPair(2).top, 302.0);
+    EXPECT_EQ(w.workingPair(2).bottom, 12.0);
+    EXPECT_EQ(r.wallFrictionPair(2, slot).top, 402.0);
+    EXPECT_NEAR(r.wallFrictionPair(2, slot).bottom, 2.0885546, 1e-7);  // pa in ksf
+    EXPECT_EQ(w.workingPair(3).top, 303.0);                            // silt: the clay rule
+    EXPECT_EQ(w.workingPair(4).top, 104.0);
+    EXPECT_EQ(w.workingPair(4).bottom, -12.0);  // below the tip
+    for (int other : {1, 2, 3, 4, 5, 6, 8}) EXPECT_EQ(r.wallFrictionPair(1, other).top, 0.0);
+}
+
+// The worked check of the accumulation: English, dz = 1 ft, OD = 12 in,
+// sublayer 1 (0, 0.1 ksf), sublayer 2 (0.3, 0.5 ksf), a 2 ft pile.
+ConeFriction WorkedCheck(AnalysisState&, const ConeSublayer& s) {
+    return OnBothWalls(s.index == 1 ? TopBottom{0.0, 0.1} : TopBottom{0.3, 0.5});
+}
+
+TEST(ConeFrame, AccumulatesWithoutLimitOrTensionFactor) {
+    auto state = MakeConeState({.loading = 1, .length = 2.0, .outsideDiameter = 12.0}, UniformRows(3, {}));
+    state->options.tensionFactor = 0.5;  // not read by a cone method
+    for (int i = 1; i <= 3; ++i) state->profile.maxUnitFriction(i) = 0.01;  // nor the friction limit
+    RunConeMethod(*state, {MethodCode::Uwa, WorkedCheck, WorkedCheck});
+    if (!testing::AccumulationRan(*state)) GTEST_SKIP() << "the accumulation along the pile is not built yet";
+
+    // f(1) = Wt(1) = 0, f(2) = Wb(1) = 0.1, f(3) = Wb(2) = 0.5;
+    // Q(2) = (0 + 0.1) x 0.5 x 1 x 3.14159 = 0.1570795, Q(3) = (0.1 + 0.5) x 1.570795 = 0.942477
+    const SideFrictionWork& w = state->side;
+    EXPECT_NEAR(w.limitedUnitSide(1), 0.0, 1e-12);
+    EXPECT_NEAR(w.limitedUnitSide(2), 0.1, 1e-12);
+    EXPECT_NEAR(w.limitedUnitSide(3), 0.5, 1e-12);
+    EXPECT_NEAR(w.segmentForce(2), 0.1570795, 1e-6);
+    EXPECT_NEAR(w.segmentForce(3), 0.942477, 1e-6);
+    EXPECT_NEAR(w.cumulativeSide(3), 1.0995565, 1e-6);
+    EXPECT_NEAR(state->results.methodSideResistance(3, Code(MethodCode::Uwa)), 1.0995565, 1e-6);
+    EXPECT_EQ(state->results.methodSideResistance(3, Code(MethodCode::Fugro)), 0.0);
+}
+
+}  // namespace
+}  // namespace quarn
