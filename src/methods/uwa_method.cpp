@@ -32,15 +32,6 @@ constexpr double kEnglishDilationShift = 0.0031496063f;  // in
 constexpr double kSiDilationShift = 0.08f;               // mm
 constexpr double kTensionFactor = 0.75f;
 
-// Ar = 1 - IFR (Di / D)^2: 1 for a closed end.
-double EffectiveAreaRatio(const AnalysisState& state) {
-    const PileGeometry& pile = state.pile;
-    const double toMetres = state.units.english() ? kInchesToMetres : kMillimetresToMetres;
-    const double filling = std::min(1.0, std::pow(pile.tipInsideDiameter * toMetres / kFillingDiameter, kFillingExponent));
-    const double diameterRatio = pile.tipInsideDiameter / pile.outsideDiameter;
-    return 1 - filling * diameterRatio * diameterRatio;
-}
-
 ConeFriction UwaSand(AnalysisState& state, const ConeSublayer& sublayer) {
     const int i = sublayer.index;
     const double pa = sublayer.referencePressure;
@@ -48,7 +39,7 @@ ConeFriction UwaSand(AnalysisState& state, const ConeSublayer& sublayer) {
     const double d = state.pile.outsideDiameter;
     const double depthRatio = std::max(kMinimumDepthRatio, SandTipDistance(sublayer.tipDistance) / d);
     const double radial =
-        kRadialFactor * q * std::pow(EffectiveAreaRatio(state), kAreaRatioExponent) / std::sqrt(depthRatio);
+        kRadialFactor * q * std::pow(UwaEffectiveAreaRatio(state), kAreaRatioExponent) / std::sqrt(depthRatio);
     const double shift = state.units.english() ? kEnglishDilationShift : kSiDilationShift;
     const double tangent = SandInterfaceTangent(state.profile.frictionAngle(i));
     const bool tension = state.options.loading == 1;
@@ -66,6 +57,14 @@ ConeFriction UwaSand(AnalysisState& state, const ConeSublayer& sublayer) {
 }
 
 }  // namespace
+
+double UwaEffectiveAreaRatio(const AnalysisState& state) {
+    const PileGeometry& pile = state.pile;
+    const double toMetres = state.units.english() ? kInchesToMetres : kMillimetresToMetres;
+    const double filling = std::min(1.0, std::pow(pile.tipInsideDiameter * toMetres / kFillingDiameter, kFillingExponent));
+    const double diameterRatio = pile.tipInsideDiameter / pile.outsideDiameter;
+    return 1 - filling * diameterRatio * diameterRatio;
+}
 
 void UwaSideFriction(AnalysisState& state) { RunConeMethod(state, {MethodCode::Uwa, UwaSand, ConeClayRule}); }
 

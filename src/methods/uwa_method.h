@@ -11,4 +11,9 @@ namespace quarn {
 // every clay sublayer without a plasticity index.
 void UwaSideFriction(AnalysisState& state);
 
+// The effective area ratio of the pile end, Ar = 1 - IFR x (Di / D)^2, with
+// the incremental filling ratio IFR = min(1, (Di / 1.5 m)^0.2): 1 for a
+// closed end.
+double UwaEffectiveAreaRatio(const AnalysisState& state);
+
 }  // namespace quarn
