@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "methods/fugro_method.h"
 #include "methods/icp_method.h"
@@ -302,6 +305,76 @@ TEST(ConeFrame, AccumulatesWithoutLimitOrTensionFactor) {
     EXPECT_NEAR(w.cumulativeSide(3), 1.0995565, 1e-6);
     EXPECT_NEAR(state->results.methodSideResistance(3, Code(MethodCode::Uwa)), 1.0995565, 1e-6);
     EXPECT_EQ(state->results.methodSideResistance(3, Code(MethodCode::Fugro)), 0.0);
+}
+
+// --- the four methods in the driver's order ---------------------------------
+
+// A closed 24 in pile 10 ft into sand (N = 10, s'v rising 0.12 ksf per foot,
+// phi = 35) with a clay sublayer without plasticity index below the tip.
+std::unique_ptr<AnalysisState> SandOverClay() {
+    std::vector<ConeSublayerRow> rows;
+    for (int i = 1; i <= 11; ++i) {
+        rows.push_back({.stressTop = 0.12 * (i - 1), .stressBottom = 0.12 * i, .blowCount = 10.0, .frictionAngle = 35.0});
+    }
+    rows.push_back({.soilType = kClay, .stressTop = 1.32, .stressBottom = 1.44, .blowCount = 2.0, .shearStrength = 1.0,
+                    .remoldedStrength = 0.5, .plasticIndex = -1.0});
+    return MakeConeState({.length = 10.0}, rows);
+}
+
+TEST(FourConeMethods, NgiLeavesItsFloorsForTheMethodsAfterIt) {
+    auto state = SandOverClay();
+    NgiSideFriction(*state);
+    EXPECT_TRUE(ReportLines(*state).empty());
+    EXPECT_NEAR(state->profile.verticalStress(1).top, 1e-8, 1e-15);
+
+    // ICP at the ground surface reads the floored stress: q = 10 x 5.847952838 = 58.479528 ksf,
+    // h/R* = 120 / 12 = 10, A = 10^-0.38 = 0.4168694,
+    // src = 0.029 x q x (1e-8 / pa)^0.13 x A = 0.0585898,
+    // eta = q / sqrt(pa x 0.12) = 116.81277, G = 390.58384, dsig = 2 G 0.0007874016 / 12 = 0.0512577,
+    // top = (0.0585898 + 0.0512577) x tan(30 / 57.2958) = 0.0634205 (0.0295936 at a stress of 0)
+    IcpSideFriction(*state);
+    EXPECT_NEAR(state->side.workingPair(1).top, 0.0634205, Tolerance(0.0634205));
+    EXPECT_NEAR(state->side.workingPair(1).bottom, 0.3111431, Tolerance(0.3111431));
+}
+
+TEST(FourConeMethods, EachFillsItsOwnSlotAndTheLastThreeReportTheClay) {
+    auto state = SandOverClay();
+    TopBottom working[4];
+    void (*const routines[4])(AnalysisState&) = {NgiSideFriction, IcpSideFriction, FugroSideFriction, UwaSideFriction};
+    for (int m = 0; m < 4; ++m) {
+        routines[m](*state);
+        working[m] = state->side.workingPair(5);
+    }
+    for (int m = 0; m < 4; ++m) {
+        const TopBottom wall = state->results.wallFrictionPair(5, Slot(ResultSlot::Ngi) + m);
+        EXPECT_GT(wall.bottom, 0.0);
+        EXPECT_EQ(wall.top, working[m].top);
+        EXPECT_EQ(wall.bottom, working[m].bottom);
+    }
+    EXPECT_EQ(ReportLines(*state), std::vector<std::string>(3, kNoPlasticIndexLine));
+}
+
+TEST(FourConeMethods, ReadTheConeTableAtTheVerticalDepthOfTheSublayerTop) {
+    // A battered pile: 1 ft along the pile is 0.8 ft down.  The table rises
+    // linearly by 10000 psf per foot of depth, so sublayer 3 (top 1.6 ft down,
+    // 2 ft along the pile) takes 16000 psf, as if it held that value itself.
+    auto fromTable = MakeConeState({.length = 10.0, .verticalIncrement = 0.8},
+                                   UniformRows(14, {.stressTop = 0.2, .stressBottom = 0.3, .frictionAngle = 35.0}));
+    fromTable->cone.count = 2;
+    fromTable->cone.depth(1) = 0.0;
+    fromTable->cone.coneResistance(1) = 0.0;
+    fromTable->cone.depth(2) = 10.0;
+    fromTable->cone.coneResistance(2) = 100000.0;
+    auto ownValue = MakeConeState({.length = 10.0, .verticalIncrement = 0.8},
+                                  UniformRows(14, {.stressTop = 0.2, .stressBottom = 0.3, .cone = 16000.0,
+                                                   .frictionAngle = 35.0}));
+    for (void (*routine)(AnalysisState&) : {NgiSideFriction, IcpSideFriction, FugroSideFriction, UwaSideFriction}) {
+        routine(*fromTable);
+        routine(*ownValue);
+        EXPECT_GT(ownValue->side.workingPair(3).bottom, 0.0);
+        EXPECT_NEAR(fromTable->side.workingPair(3).top, ownValue->side.workingPair(3).top, 1e-12);
+        EXPECT_NEAR(fromTable->side.workingPair(3).bottom, ownValue->side.workingPair(3).bottom, 1e-12);
+    }
 }
 
 }  // namespace
