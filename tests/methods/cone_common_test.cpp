@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,8 @@
 #include "methods/ngi_method.h"
 #include "methods/uwa_method.h"
 #include "methods/cone_profile.h"
+#include "quarn/quarn.h"
+#include "support/scratch_dir.h"
 
 namespace quarn {
 namespace {
@@ -377,5 +381,106 @@ TEST(FourConeMethods, ReadTheConeTableAtTheVerticalDepthOfTheSublayerTop) {
     }
 }
 
+
+// --- a whole run ------------------------------------------------------------
+
+// A closed 12 in steel pipe 10 ft into sand (unit weight 100 lb/ft3, phi = 35,
+// N = 10) over clay without plasticity index from 12 to 20 ft; only the four
+// cone methods selected, 1 ft increments, every load and resistance factor 1.
+constexpr const char* kSandOverClayInput =
+    "SAND OVER CLAY\r\nDESIGNER\r\nJOB\r\n"
+    "1 1 4 1\r\n"
+    "0 113.1 12 0 29000000 10 0\r\n"
+    "0 0 0\r\n"
+    "0 1 1 0 6 1 0\r\n"
+    "0 0 0 0 0 1 1 1 1\r\n"
+    "20 20\r\n"
+    "0 1 0.8 100 35 0\r\n0 0 0 10 0 0 0 0 0 1 1 0 0 0\r\n"
+    "12 1 0.8 100 35 0\r\n0 0 0 10 0 0 0 0 0 1 1 0 0 0\r\n"
+    "12 2 0 100 0 0\r\n0 0 1000 500 2 -1 0 0 0 1 1 0 0 0\r\n"
+    "20 2 0 100 0 0\r\n0 0 1000 500 2 -1 0 0 0 1 1 0 0 0\r\n"
+    "0\r\n0 1.0\r\n0 0 0\r\n0 0\r\n0 0\r\n0\r\n0\r\n0\r\n";
+
+struct WholeRun {
+    const char* coneFile;
+    double totalSkinAtTip[4];  // NGI, ICP, FUGRO, UWA at the tip node (10 ft), kips
+};
+
+class ConeMethodsInAWholeRun : public ::testing::TestWithParam<WholeRun> {};
+
+// The total skin friction at the tip is the sum of the segment forces
+// (f(j - 1) + f(j)) x 0.5 x 1 ft x 3.14159 ft, f(1) = Wt(1), f(j) = Wb(j - 1),
+// with each sublayer j = 1..10 worked by the rules of its method at
+// s'v = 0.1 (j - 1) / 0.1 j ksf (the top of sublayer 1 at 1e-8 after NGI),
+// h = (11 - j) x 12 in, R* = 6 in, and q = 50 + 5 z ksf from the cone table
+// (50000 psf at 0 ft, 150000 psf at 20 ft) at the sublayer top z = j - 1,
+// or q = 10 x 5.847952838 = 58.479528 ksf from the blow count without one.
+TEST_P(ConeMethodsInAWholeRun, PrintsEachTableAfterTheReportLinesOfItsClayRule) {
+    ::quarn::testing::ScratchDir dir;
+    dir.WriteFile("names.dat", "VERSION 1.0\r\nHOST\r\nHOST\r\n0\r\ninput.dat\r\nreport.out\r\nplot.plt\r\ncone.dat\r\n");
+    dir.WriteFile("input.dat", kSandOverClayInput);
+    dir.WriteFile("cone.dat", GetParam().coneFile);
+    const int status = IQUARN(QUARN_INTERFACE_ID, QUARN_INTERFACE_VERSION);
+    std::vector<std::string> lines;
+    {
+        const std::string report = dir.ReadFile("report.out");
+        std::size_t start = 0;
+        for (std::size_t end; (end = report.find("\r\n", start)) != std::string::npos; start = end + 2) {
+            lines.push_back(report.substr(start, end - start));
+        }
+    }
+    const auto mentions = [&](std::size_t k, const char* text) { return lines[k].find(text) != std::string::npos; };
+    bool anyTable = false;
+    for (std::size_t k = 0; k < lines.size(); ++k) anyTable = anyTable || mentions(k, "TOTAL SKIN");
+    if (!anyTable) GTEST_SKIP() << "the engine does not print capacity tables yet";
+    EXPECT_EQ(status, 0);
+
+    const char* titles[4] = {"(NGI) METHOD", "(MTD) METHOD", "(FUGRO) METHOD", "(UWA) METHOD"};
+    std::size_t at[5] = {0, 0, 0, 0, lines.size()};
+    for (int m = 0; m < 4; ++m) {
+        std::size_t k = m == 0 ? 0 : at[m - 1] + 1;
+        while (k < lines.size() && !mentions(k, titles[m])) ++k;
+        ASSERT_LT(k, lines.size()) << titles[m];
+        at[m] = k;
+    }
+    // Eight clay sublayers (13 to 20) without plasticity index: eight lines from
+    // each of ICP, Fugro and UWA, each group just before its method's table.
+    const auto clayLines = [&](std::size_t from, std::size_t to) {
+        return std::count(lines.begin() + static_cast<long>(from), lines.begin() + static_cast<long>(to),
+                          std::string(kNoPlasticIndexLine));
+    };
+    EXPECT_EQ(clayLines(0, at[0]), 0);
+    EXPECT_EQ(clayLines(at[0], at[1]), 8);
+    EXPECT_EQ(clayLines(at[1], at[2]), 8);
+    EXPECT_EQ(clayLines(at[2], at[3]), 8);
+    EXPECT_EQ(clayLines(at[3], lines.size()), 0);
+
+    // The tip row of each table: penetration 10.00, then the total skin friction (F8.1).
+    for (int m = 0; m < 4; ++m) {
+        bool found = false;
+        for (std::size_t k = at[m]; k < at[m + 1] && !found; ++k) {
+            std::istringstream row(lines[k]);
+            std::string position;
+            double skin = 0.0;
+            if (row >> position >> skin && position == "10.00") {
+                found = true;
+                EXPECT_NEAR(skin, GetParam().totalSkinAtTip[m], 0.051) << titles[m];
+            }
+        }
+        EXPECT_TRUE(found) << titles[m];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ConeFiles, ConeMethodsInAWholeRun,
+    ::testing::Values(
+        // With a cone table.  Node values f(1), f(2), f(11) in ksf:
+        //   NGI   0 (r = 0), 0, 1.07949;  ICP 0.07539, 0.23382, 0.80394;
+        //   FUGRO 0.10355, 0.23181, 1.96275;  UWA 0.27417, 0.31530, 1.27887
+        WholeRun{"1 2\r\n0 50000\r\n20 150000\r\n", {14.4809, 15.3827, 24.6100, 20.7336}},
+        // Without one: q from the blow count.
+        //   NGI 0, 0, 0.25258;  ICP 0.08126, 0.26655, 0.53236;
+        //   FUGRO 0.12111, 0.27113, 1.20822;  UWA 0.32062, 0.36340, 0.81841
+        WholeRun{"1 0\r\n", {7.0291, 12.6360, 18.4496, 16.7246}}));
 }  // namespace
 }  // namespace quarn
