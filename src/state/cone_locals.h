@@ -1,12 +1,10 @@
-// Working storage of the cone-based methods.
+// Working storage of the cone-based methods.  They keep nothing between
+// sublayers or between calls: every value of a sublayer comes from the shared
+// tables at the time of the call.
 #pragma once
-
-#include "state/table.h"
 
 namespace quarn {
 
-struct ConeLocals {
-    int unused = 0;
-};
+struct ConeLocals {};
 
 }  // namespace quarn
