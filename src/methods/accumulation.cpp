@@ -47,68 +47,72 @@ double NodeFriction(const AnalysisState& state, double z) {
     return PairValueAt(state.side.workingPair, p.sublayerThickness, p.segmentCount, z);
 }
 
-}  // namespace
-
-void AccumulateSideResistance(AnalysisState& state, const AccumulationOptions& options) {
-    const PileGeometry& pile = state.pile;
-    SideFrictionWork& side = state.side;
-    const int n = NodeCountOf(pile);
-    const int m = state.profile.segmentCount;
-
-    // Node positions (vertical) and unit friction, scaled under tension.
+// Node positions (vertical) and the unit friction at every node, scaled by
+// the tension factor where the member applies it.
+void NodeFrictions(AnalysisState& state, const AccumulationOptions& options, int n) {
     const bool scaled = options.tensionFactorApplied && state.options.loading == 1;
     for (int j = 1; j <= n; ++j) {
-        const double z = (j - 1) * pile.verticalIncrement;
+        const double z = (j - 1) * state.pile.verticalIncrement;
         state.nodes.nodeDepth(j) = z;
         const double f = NodeFriction(state, z);
-        side.unitFriction(j) = scaled ? f * state.options.tensionFactor : f;
+        state.side.unitFriction(j) = scaled ? f * state.options.tensionFactor : f;
     }
+}
 
-    const Table<double, 500>* limit = NodeLimits(state, options.limitRule);
-    Table<double, 500>* limitForce = SegmentLimitForces(state, options.limitRule);
-    const auto L = [limit](int j) { return (*limit)(j); };
-
-    // Node 1 starts every sum at zero.
+// Node 1 starts every sum at zero; its printed value is limited as the
+// member's rule says.
+void StartAtTheHead(AnalysisState& state, FrictionLimitRule rule) {
+    SideFrictionWork& side = state.side;
     side.segmentForce(1) = 0.0;
     side.cumulativeSide(1) = 0.0;
     side.factoredCumulative(1) = 0.0;
-    if (limitForce != nullptr) (*limitForce)(1) = 0.0;
-    switch (options.limitRule) {
-        case FrictionLimitRule::Separate: side.limitedUnitSide(1) = std::min(side.unitFriction(1), L(1)); break;
-        case FrictionLimitRule::InPlace: side.unitFriction(1) = std::min(side.unitFriction(1), L(1)); break;
+    if (Table<double, 500>* limitForce = SegmentLimitForces(state, rule)) (*limitForce)(1) = 0.0;
+    const Table<double, 500>* limit = NodeLimits(state, rule);
+    switch (rule) {
+        case FrictionLimitRule::Separate: side.limitedUnitSide(1) = std::min(side.unitFriction(1), (*limit)(1)); break;
+        case FrictionLimitRule::InPlace: side.unitFriction(1) = std::min(side.unitFriction(1), (*limit)(1)); break;
         case FrictionLimitRule::None: side.limitedUnitSide(1) = side.unitFriction(1); break;
     }
+}
 
-    // Segment j joins nodes j - 1 and j and is factored with sublayer j, the
-    // sublayer below its lower node (the last one below the profile).
-    const double c = kHalf * pile.lengthIncrement * Perimeter(state);
-    double unfactored = 0.0;
+// Segment j joins nodes j - 1 and j; its force is capped by the limit force
+// of the two node limits, and it is factored with sublayer j, the sublayer
+// below its lower node (the last one below the profile).
+void SegmentForces(AnalysisState& state, FrictionLimitRule rule, int n) {
+    SideFrictionWork& side = state.side;
+    const Table<double, 500>* limit = NodeLimits(state, rule);
+    Table<double, 500>* limitForce = SegmentLimitForces(state, rule);
+    const int m = state.profile.segmentCount;
+    const double c = kHalf * state.pile.lengthIncrement * Perimeter(state);
     for (int j = 2; j <= n; ++j) {
         double& f = side.unitFriction(j);
         double q = (side.unitFriction(j - 1) + f) * c;
-        if (options.limitRule != FrictionLimitRule::None) {
+        if (rule == FrictionLimitRule::None) {
+            side.limitedUnitSide(j) = f;
+        } else {
             // The API member limits the printed value only; the USACE member
             // limits the node value that the next segment uses.
-            if (options.limitRule == FrictionLimitRule::Separate) {
-                side.limitedUnitSide(j) = std::min(f, L(j));
+            const double lj = (*limit)(j);
+            if (rule == FrictionLimitRule::Separate) {
+                side.limitedUnitSide(j) = std::min(f, lj);
             } else {
-                f = std::min(f, L(j));
+                f = std::min(f, lj);
             }
-            const double ql = (L(j - 1) + L(j)) * c;
+            const double ql = ((*limit)(j - 1) + lj) * c;
             (*limitForce)(j) = ql;
             if (q - ql > kDepthTolerance) q = ql;
-        } else {
-            side.limitedUnitSide(j) = f;
         }
         side.segmentForce(j) = q;
-        unfactored += q;
+        side.cumulativeSide(j) = side.cumulativeSide(j - 1) + q;
         side.factoredCumulative(j) = side.factoredCumulative(j - 1) + q * state.profile.frictionFactor(std::min(j, m));
-        side.cumulativeSide(j) = unfactored;
     }
+}
 
-    // The method keeps the sums its option asks for; the working cumulative
-    // side resistance is always the factored one.
-    const int column = Code(options.column);
+// The method keeps the sums its option asks for; the working cumulative side
+// resistance is always the factored one.
+void KeepMethodColumn(AnalysisState& state, MethodCode method, int n) {
+    SideFrictionWork& side = state.side;
+    const int column = Code(method);
     for (int j = 2; j <= n; ++j) {
         if (state.options.sideResistanceOption == 0) {
             state.results.methodSideResistance(j, column) = side.cumulativeSide(j);
@@ -117,6 +121,16 @@ void AccumulateSideResistance(AnalysisState& state, const AccumulationOptions& o
         }
         side.cumulativeSide(j) = side.factoredCumulative(j);
     }
+}
+
+}  // namespace
+
+void AccumulateSideResistance(AnalysisState& state, const AccumulationOptions& options) {
+    const int n = NodeCountOf(state.pile);
+    NodeFrictions(state, options, n);
+    StartAtTheHead(state, options.limitRule);
+    SegmentForces(state, options.limitRule, n);
+    KeepMethodColumn(state, options.column, n);
 }
 
 }  // namespace quarn
