@@ -197,10 +197,10 @@ void PlugDecision(AnalysisState& state, int np, const SelfWeight& weight) {
             state.results.plugState(k, slot) = 1;
             if (k >= 2) {
                 // The plug lengthens by the part of the increment whose
-                // friction the new share takes up.  Only under tension, where
-                // the self weight replaces the tip resistance, can the
-                // friction step be no larger than the share; a step of no
-                // friction then lengthens nothing.
+                // friction the new share takes up.  In compression the plug
+                // holds only where the friction step exceeds that share, so
+                // the step is positive; under tension the self weight sets
+                // the share, and a step without friction lengthens nothing.
                 const double delta = r - before - a;
                 const bool grows = delta > kCapacityTolerance;
                 cap.plugFrictionAccumulated(k) = grows ? before + delta : before;

@@ -492,6 +492,23 @@ TEST(PlugDecision, TensionTakesTheSelfWeightInBothBranches) {
     Near(state->capacity.plugLength(4), 2.0);
 }
 
+TEST(PlugDecision, TensionPlugWithoutAFrictionStepKeepsItsLength) {
+    // At P = 3 no friction step and an annulus of 5: U = 2 + 0 + 5 = 7 > R = 3
+    // plugs; 200 ft of stick-up make W = 0.0614683 x 203 = 12.478, so the
+    // plug's share W - 2 - 5 = 5.478 is taken up, but over no friction the
+    // plug does not lengthen.
+    auto state = OpenPlugFixture(0);
+    state->pile.stickUp = 200.0;
+    state->options.loading = 1;
+    state->capacity.enhancedFrictionStep(4) = 0.0;
+    state->capacity.frictionAtPenetration(4) = 5.0;
+    TipCapacityAndPlug(*state);
+    EXPECT_EQ(state->results.plugState(4, 3), 1);
+    Near(state->capacity.tipCapacity(4), 0.0614683 * 203.0);
+    Near(state->capacity.plugFrictionAccumulated(4), 0.0614683 * 203.0 - 5.0);
+    Near(state->capacity.plugLength(4), 2.0);
+}
+
 TEST(PlugDecision, SlotCopiesOutliveTheSlot) {
     for (int slot : {1, 2, 9}) {
         auto state = OpenPlugFixture(2);
