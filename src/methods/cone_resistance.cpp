@@ -2,6 +2,8 @@
 // bearing and the capacity integration.
 #include "methods/cone_resistance.h"
 
+#include "methods/clamped_lookup.h"
+
 namespace quarn {
 
 namespace {
@@ -15,28 +17,23 @@ constexpr double kPsfPerKsf = 1000.0f;
 double ConeResistanceAt(const AnalysisState& state, double depth) {
     const ConeTable& cone = state.cone;
     if (cone.count <= 0) return 0.0;
-    if (depth <= cone.depth(1)) return cone.coneResistance(1);
-    for (int k = 2; k <= cone.count; ++k) {
-        if (depth <= cone.depth(k)) {
-            return cone.coneResistance(k) - (cone.depth(k) - depth) *
-                                                (cone.coneResistance(k) - cone.coneResistance(k - 1)) /
-                                                (cone.depth(k) - cone.depth(k - 1));
-        }
-    }
-    return cone.coneResistance(cone.count);  // below the last row: its value
+    return ClampedLookUp(cone.count, cone.depth, cone.coneResistance, depth);
+}
+
+double ConeResistanceOf(const AnalysisState& state, double ownValue, double blowCount, double depth,
+                        double referencePressure) {
+    // Measured values are psf in English and become ksf; the blow-count
+    // estimate is formed in ksf already.
+    const double toStressUnit = state.units.english() ? kPsfPerKsf : 1.0;
+    if (ownValue >= kOwnValueThreshold) return ownValue / toStressUnit;
+    if (state.cone.count > 0) return ConeResistanceAt(state, depth) / toStressUnit;
+    if (state.cone.count < 0) return ownValue / toStressUnit;
+    return kBlowCountFactor * referencePressure * blowCount;
 }
 
 double SandConeResistance(const AnalysisState& state, int i, double referencePressure) {
     const SegmentProfile& p = state.profile;
-    const bool english = state.units.english();
-    double q = p.coneResistance(i);
-    if (q >= kOwnValueThreshold) return english ? q / kPsfPerKsf : q;
-    if (state.cone.count > 0) {
-        q = ConeResistanceAt(state, p.top(i));
-        return english ? q / kPsfPerKsf : q;
-    }
-    if (p.blowCount(i) < 0.0) return english ? q / kPsfPerKsf : q;
-    return kBlowCountFactor * referencePressure * p.blowCount(i);
+    return ConeResistanceOf(state, p.coneResistance(i), p.blowCount(i), p.top(i), referencePressure);
 }
 
 }  // namespace quarn
