@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "methods/fhwa_charts.h"
+#include "methods/sublayer_walk.h"
 
 namespace quarn {
 namespace {
@@ -23,10 +24,6 @@ double OutsideDiameterInLengthUnit(const AnalysisState& state) {
 }
 
 double TaperTangent(const PileGeometry& pile) { return std::tan(kTaperRadiansPerDegree * pile.taperAngle); }
-
-// The sublayer whose values a node takes by its number: the one below it, or
-// the last sublayer for a node at or below the bottom of the profile.
-int SublayerBelowNode(const AnalysisState& state, int j) { return std::min(j, state.profile.segmentCount); }
 
 // ---- Nordlund in sand ----
 
@@ -212,7 +209,7 @@ void NodeFriction(AnalysisState& state, int n) {
 
 void NodeLimits(AnalysisState& state, int n) {
     for (int j = 1; j <= n; ++j) {
-        state.locals.fhwa.nodeLimitFriction(j) = state.profile.maxUnitFriction(SublayerBelowNode(state, j));
+        state.locals.fhwa.nodeLimitFriction(j) = state.profile.maxUnitFriction(SublayerBelowNode(state.profile, j));
     }
 }
 
@@ -248,7 +245,7 @@ void Segments(AnalysisState& state, int n) {
         if (q - qLimit > kForceTolerance) q = qLimit;
         fhwa.segmentForce(j) = q;
         fhwa.cumulativeSideResistance(j) = fhwa.cumulativeSideResistance(j - 1) + q;
-        factored += q * state.profile.frictionFactor(SublayerBelowNode(state, j));
+        factored += q * state.profile.frictionFactor(SublayerBelowNode(state.profile, j));
         state.side.factoredCumulative(j) = factored;
         if (option == 0 || option == 1) {
             state.results.methodSideResistance(j, Code(MethodCode::Fhwa)) =

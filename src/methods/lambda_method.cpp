@@ -7,7 +7,7 @@
 
 #include "driver/input_error.h"
 #include "driver/input_files.h"
-#include "methods/node_grid.h"
+#include "methods/sublayer_walk.h"
 
 namespace quarn {
 
@@ -106,9 +106,9 @@ void FormSublayerIntegrals(AnalysisState& state) {
 void FormMeans(AnalysisState& state, int j, double z) {
     const SegmentProfile& p = state.profile;
     LambdaLocals& local = state.locals.lambda;
-    const SublayerAtDepth at = SublayerHoldingDepth(p, z);
-    const int i = at.index;
-    const double depthInto = z - at.topBySum;
+    const DepthInSublayers at = LocateDepth(p.sublayerThickness, p.segmentCount, z);
+    const int i = at.sublayer;
+    const double depthInto = z - at.above;
     const TopBottom s = p.verticalStress(i);
     const double stressAtNode = s.top + (s.bottom - s.top) / p.sublayerThickness(i) * depthInto;
     if (i == 1) {

@@ -4,6 +4,8 @@
 // holds the last sublayer.
 #pragma once
 
+#include <algorithm>
+
 #include "state/analysis_state.h"
 
 namespace quarn {
@@ -11,6 +13,12 @@ namespace quarn {
 // The number of nodes (and penetration points) on the embedded length: one at
 // the ground surface and one at every whole increment along the pile.
 int NodeCountOf(const PileGeometry& pile);
+
+// The sublayer whose values a node takes by its number: the one below it, or
+// the last sublayer for a node at or below the bottom of the profile.
+inline int SublayerBelowNode(const SegmentProfile& profile, int j) {
+    return std::max(1, std::min(j, profile.segmentCount));
+}
 
 // Where a depth falls among the sublayers whose thicknesses are H(1) .. H(m).
 struct DepthInSublayers {

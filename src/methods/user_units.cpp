@@ -1,7 +1,7 @@
 // Load-transfer units given by the user.
 #include "methods/user_units.h"
 
-#include "methods/node_grid.h"
+#include "methods/sublayer_walk.h"
 
 namespace quarn {
 
@@ -45,7 +45,7 @@ void UserUnitTransfers(AnalysisState& state) {
         // The segment above the node takes the unit friction of the sublayer
         // that holds the node over its whole length along the pile, with the
         // factor of the sublayer in which the segment lies.
-        const int k = SublayerHoldingDepth(p, z).index;
+        const int k = LocateDepth(p.sublayerThickness, p.segmentCount, z).sublayer;
         r.userEndBearing(j) = p.userUnitBearing(k) * area;
         const double factor = p.frictionFactor(SublayerBelowNode(p, j - 1));
         r.userSideResistance(j) = r.userSideResistance(j - 1) + p.userUnitFriction(k) * dz * perimeter * factor;
