@@ -1,6 +1,7 @@
 // The run driver: the order in which every step of one analysis runs.
 #include "driver/run_pile_analysis.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -33,8 +34,16 @@ namespace {
 constexpr double kPi = 3.1415927f;
 constexpr double kHalfCircle = 180.0f;
 
+// A count of increments, truncated after the tolerance is added; a count too
+// large for an integer is held at the largest one, which every check rejects.
+int IncrementCount(double length, double increment) {
+    const double count = length / increment + kDepthTolerance;
+    if (!(count < static_cast<double>(INT_MAX))) return INT_MAX;
+    return static_cast<int>(count);
+}
+
 int SublayerCountOf(const AnalysisState& state) {
-    return static_cast<int>(state.soil.deepestProfileDepth / state.pile.lengthIncrement + kDepthTolerance);
+    return IncrementCount(state.soil.deepestProfileDepth, state.pile.lengthIncrement);
 }
 
 void CloseRunFiles(AnalysisState& state) {
@@ -168,6 +177,21 @@ bool CheckSublayerCount(AnalysisState& state) {
     return false;
 }
 
+// Node count stop: the node tables hold 500 nodes, and a battered pile can
+// need more nodes than the soil profile has sublayers.
+bool CheckNodeCount(AnalysisState& state) {
+    const int m = IncrementCount(state.pile.length, state.pile.lengthIncrement);
+    const int n = m == INT_MAX ? INT_MAX : m + 1;
+    if (n <= kMaxNodes) return true;
+    static const Layout kTooManyNodes(
+        R"(/, /, 1X, "YOUR NUMBER OF PILE NODES ", I4, " IS LARGER THAN", /, 1X, )"
+        R"("DEFAULT VALUE 500. YOU MIGHT WANT TO CHANGE THE LENGTH OF ", /, 1X, )"
+        R"("SEGMENT.")");
+    Write(state.out.console, kTooManyNodes, n);
+    Write(state.out.report, kTooManyNodes, n);
+    return false;
+}
+
 void RunAnalysisSteps(AnalysisState& state, int& status) {
     ReadExchangeFile(state);
     PrintBanner(state, state.out.console);
@@ -189,7 +213,7 @@ void RunAnalysisSteps(AnalysisState& state, int& status) {
     Write(state.out.console, R"(/, /, 9X, "COMPUTATION IS PROCEEDING........")");
     EchoInput(state);
     SnapSoilRowDepths(state);
-    if (!CheckSublayerCount(state)) {
+    if (!CheckSublayerCount(state) || !CheckNodeCount(state)) {
         status = 1;
         return;
     }
