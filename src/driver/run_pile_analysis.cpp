@@ -249,8 +249,10 @@ bool CheckSoilDepth(AnalysisState& state) {
         outside = pile.outsideDiameter / 1000.0;
     }
     const double required = embedded * std::cos(b) + 2.0 * outside;
+    // Without soil rows there is soil information at no depth.
+    const double lastRowDepth = state.soil.rowCount >= 1 ? state.soil.depth(state.soil.rowCount) : 0.0;
     bool proceed = true;
-    if (state.soil.rowCount >= 1 && required > state.soil.depth(state.soil.rowCount)) {
+    if (required > lastRowDepth) {
         Write(state.out.console,
               R"(/, /, /, 10X, "COMPUTATION DOES NOT PROCEED BECAUSE NO SOIL", " INFORMATION", /, 10X, )"
               R"("WAS PROVIDED AT THE DEPTH ", F10.2, 1X, A3, /, 10X, )"
