@@ -384,11 +384,11 @@ void ReadExchangeFile(AnalysisState& state) {
 
 void ReadExchangeRecords(AnalysisState& state, ValueReader& names) {
     RecordReader in(names);
-    state.files.versionText = in.Text("line 1", kVersionWidth, "version text");
-    in.Text("line 2", kHostTextWidth, "host text");
-    in.Text("line 3", kHostTextWidth, "host text");
+    state.files.versionText = in.Text("version line", kVersionWidth, "version text");
+    in.Text("host texts", kHostTextWidth, "first host text");
+    in.Text("host texts", kHostTextWidth, "second host text");
     int hostValue = 0;
-    in.Read("line 4", {{hostValue, "host value"}});
+    in.Read("host record", {{hostValue, "host value"}});
 
     std::string* const targets[] = {&state.files.inputFileName, &state.files.outputFileName,
                                     &state.files.plotFileName, &state.files.tableFileName};
@@ -396,7 +396,7 @@ void ReadExchangeRecords(AnalysisState& state, ValueReader& names) {
                                     "name of the plot data file", "name of the cone-resistance file"};
     for (int k = 0; k < 4; ++k) {
         const int line = 5 + k;
-        const std::string name = in.Text("line " + std::to_string(line), kNameWidth, purposes[k]);
+        const std::string name = in.Text("file names", kNameWidth, purposes[k]);
         if (!IsReadableName(name)) {
             AskForFirstThreeNames(state, line);
             return;
