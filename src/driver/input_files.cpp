@@ -99,9 +99,6 @@ public:
         throw InputError(in_.fileName(), record + ", line " + std::to_string(in_.lineNumber()) + ": " + what);
     }
 
-    int lineNumber() const { return in_.lineNumber(); }
-    const std::string& fileName() const { return in_.fileName(); }
-
 private:
     [[noreturn]] static void ThrowReadFailure(const ReadError& e, const std::string& record) {
         if (e.kind() == ReadError::Kind::EndOfFile) {

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <sstream>
 
@@ -504,6 +506,90 @@ TEST(ExchangeFileDialogue, RunEndsAtTheUnnamedConeFile) {
     EXPECT_NE(dir.ReadFile("asked.out").find("Name of output file         : asked.out"), std::string::npos);
     EXPECT_EQ(dir.ReadFile("asked.plt"), "");
 }
+
+}  // namespace
+}  // namespace quarn
+
+namespace quarn {
+namespace {
+
+// --- the example analyses ------------------------------------------------------------
+
+struct ExampleCase {
+    const char* folder;
+    std::function<void(const AnalysisState&)> check;  // what the example is meant to show
+};
+
+class Examples : public ::testing::TestWithParam<ExampleCase> {};
+
+TEST_P(Examples, RunWithoutAStopAndShowWhatTheyAreFor) {
+    const std::filesystem::path source = std::filesystem::path(QUARN_SOURCE_DIR) / "examples" / GetParam().folder;
+    testing::ScratchDir dir;
+    for (const auto& entry : std::filesystem::directory_iterator(source)) {
+        if (entry.path().extension() != ".dat") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        dir.WriteFile(entry.path().filename().string(), std::string(std::istreambuf_iterator<char>(in), {}));
+    }
+    const testing::RunOutcome outcome = testing::RunAnalysisHere();
+    EXPECT_EQ(outcome.status, 0) << outcome.errors << outcome.console;
+    EXPECT_EQ(outcome.errors, "");
+
+    auto state = std::make_unique<AnalysisState>();
+    ReadExchangeFile(*state);
+    ValueReader input = OpenInputFile(state->files.inputFileName, "input data file");
+    ReadInputData(*state, input);
+    ValueReader cone = OpenInputFile(state->files.tableFileName, "cone-resistance file");
+    ReadConeTable(*state, cone);
+    GetParam().check(*state);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, Examples,
+    ::testing::Values(
+        ExampleCase{"pipe-pile-sand-clay",
+                    [](const AnalysisState& s) {
+                        EXPECT_EQ(s.units.unitSystem, 1);
+                        EXPECT_EQ(s.pile.pileType, 1);
+                        EXPECT_EQ(s.pile.closedEnded, 0);
+                        EXPECT_EQ(s.soil.waterTableDepth, 10.0);  // the first buoyant row
+                        EXPECT_EQ(s.verification.count, 2);
+                        EXPECT_EQ(s.cone.count, 0);
+                    }},
+        ExampleCase{"precast-concrete-si",
+                    [](const AnalysisState& s) {
+                        EXPECT_EQ(s.units.unitSystem, 2);
+                        EXPECT_EQ(s.pile.pileType, 3);
+                        EXPECT_EQ(s.pile.closedEnded, 1);
+                        EXPECT_EQ(s.pileAsRead.perimeter, 0.0);
+                        EXPECT_EQ(s.soil.waterTableDepth, 3.0);
+                        EXPECT_DOUBLE_EQ(s.soil.peakMovement(3), 0.005);  // 5 mm
+                        EXPECT_EQ(s.tipMovements.userCount, 5);
+                        EXPECT_EQ(s.options.sideResistanceOption, 1);
+                    }},
+        ExampleCase{"battered-h-pile-tension",
+                    [](const AnalysisState& s) {
+                        EXPECT_EQ(s.pile.pileType, 6);
+                        EXPECT_GT(s.pileAsRead.perimeter, 0.0);
+                        EXPECT_EQ(s.options.loading, 1);
+                        EXPECT_GT(s.pile.batter, 0.0);
+                        EXPECT_EQ(s.soil.soilType(1), 3.0);  // silt
+                        EXPECT_EQ(s.tzMultipliers.count, 1);
+                    }},
+        ExampleCase{"pipe-pile-cpt",
+                    [](const AnalysisState& s) {
+                        EXPECT_EQ(s.options.cptMethods, 1);
+                        for (int c = 6; c <= 9; ++c) EXPECT_EQ(s.methodFlags.selected(c), 1) << c;
+                        EXPECT_GT(s.cone.count, 40);
+                        EXPECT_EQ(s.cone.depth(s.cone.count), 45.0);  // down to the deepest profile
+                        EXPECT_EQ(s.tipCurve.flag, 1);
+                    }}),
+    [](const auto& info) {
+        std::string name = info.param.folder;
+        for (char& ch : name) {
+            if (ch == '-') ch = '_';
+        }
+        return name;
+    });
 
 }  // namespace
 }  // namespace quarn
