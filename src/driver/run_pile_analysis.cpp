@@ -34,11 +34,12 @@ namespace {
 constexpr double kPi = 3.1415927f;
 constexpr double kHalfCircle = 180.0f;
 
-// A count of increments, truncated after the tolerance is added; a count too
-// large for an integer is held at the largest one, which every check rejects.
+// A count of increments, truncated after the tolerance is added; a count
+// beyond the integers is held at their end, which no check lets through.
 int IncrementCount(double length, double increment) {
     const double count = length / increment + kDepthTolerance;
     if (!(count < static_cast<double>(INT_MAX))) return INT_MAX;
+    if (!(count > static_cast<double>(INT_MIN))) return INT_MIN;
     return static_cast<int>(count);
 }
 
