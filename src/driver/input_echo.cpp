@@ -50,7 +50,7 @@ bool IsNoncircular(const AnalysisState& state) {
     return type == kHPile || (type == kPrecastConcrete && state.pileAsRead.perimeter > 0.0);
 }
 
-bool IsHollowCircular(const AnalysisState& state) {
+bool HasInsideDiameter(const AnalysisState& state) {
     const int type = state.pile.pileType;
     return type == kSteelPipe || (type == kPrecastConcrete && state.pileAsRead.perimeter == 0.0);
 }
@@ -162,7 +162,7 @@ double ComputedAxialArea(const AnalysisState& state) {
     if (IsNoncircular(state)) return state.pileAsRead.tipArea;
     const double od = state.pileAsRead.outsideDiameter;
     const double id = state.pile.insideDiameter;
-    double area = IsHollowCircular(state) ? kQuarterPi * (od * od - id * id) : kQuarterPi * od * od;
+    double area = HasInsideDiameter(state) ? kQuarterPi * (od * od - id * id) : kQuarterPi * od * od;
     if (!state.units.english()) area = area / kSquareMillimetresPerMetre / kSquareMillimetresPerMetre;
     return area;
 }
@@ -205,7 +205,7 @@ void EchoPileProperties(AnalysisState& state, double totalLength) {
         return;
     }
     Write(report, R"~(/, /, 10X, "CIRCULAR PILE PROPERTIES : ", /)~");
-    if (IsHollowCircular(state)) {
+    if (HasInsideDiameter(state)) {
         Write(report,
               R"~(10X, "- OUTSIDE DIAMETER, OD      =", F10.2, 1X, A3, /, )~"
               R"~(10X, "- INTERNAL DIAMETER, ID     =", F10.2, 1X, A3)~",
