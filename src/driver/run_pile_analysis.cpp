@@ -35,7 +35,7 @@ constexpr double kPi = 3.1415927f;
 constexpr double kHalfCircle = 180.0f;
 
 // A count of increments, truncated after the tolerance is added; a count
-// beyond the integers is held at their end, which no check lets through.
+// beyond the integers is held at their end instead of overflowing.
 int IncrementCount(double length, double increment) {
     const double count = length / increment + kDepthTolerance;
     if (!(count < static_cast<double>(INT_MAX))) return INT_MAX;
