@@ -13,7 +13,12 @@ if [ "${QUARN_WITH_ORACLE:-1}" = 1 ]; then
   command -v gfortran >/dev/null 2>&1 || missing+=(gfortran)
 fi
 if [ "${QUARN_WITH_FUZZ:-0}" = 1 ]; then
-  command -v clang++ >/dev/null 2>&1 || missing+=(clang)
+  # libFuzzer's runtime comes with the compiler-rt package of the clang version.
+  if ! command -v clang++ >/dev/null 2>&1; then
+    missing+=(clang libclang-rt-dev)
+  elif [ ! -f "$(clang++ --print-runtime-dir 2>/dev/null)/libclang_rt.fuzzer-$(uname -m).a" ]; then
+    missing+=("libclang-rt-$(clang++ -dumpversion | cut -d. -f1)-dev")
+  fi
 fi
 
 if [ ${#missing[@]} -gt 0 ]; then

@@ -1,5 +1,7 @@
 // The exchange file names.dat, the input data file and the cone-resistance
 // file, read into the shared tables with their conversions and defaults.
+// Every failed read becomes an InputError that names the file, the record by
+// its meaning, the line and the offending value.
 #pragma once
 
 #include <string>
@@ -9,8 +11,15 @@
 
 namespace quarn {
 
-// Reads names.dat from the current working directory.
+// The exchange file, looked up in the current working directory.
+inline constexpr const char* kExchangeFileName = "names.dat";
+
+// Reads names.dat from the current working directory.  A name line that
+// cannot be read starts the console dialogue for the first three names.
 void ReadExchangeFile(AnalysisState& state);
+
+// Reads the lines of an exchange file already loaded.
+void ReadExchangeRecords(AnalysisState& state, ValueReader& names);
 
 // Reads the input data file from its title lines to its last record.
 void ReadInputData(AnalysisState& state, ValueReader& input);

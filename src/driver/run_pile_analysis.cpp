@@ -1,6 +1,7 @@
 // The run driver: the order in which every step of one analysis runs.
 #include "driver/run_pile_analysis.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdio>
 
@@ -32,8 +33,17 @@ namespace {
 constexpr double kPi = 3.1415927f;
 constexpr double kHalfCircle = 180.0f;
 
+// A count of increments, truncated after the tolerance is added; a count
+// beyond the integers is held at their end instead of overflowing.
+int IncrementCount(double length, double increment) {
+    const double count = length / increment + kDepthTolerance;
+    if (!(count < static_cast<double>(INT_MAX))) return INT_MAX;
+    if (!(count > static_cast<double>(INT_MIN))) return INT_MIN;
+    return static_cast<int>(count);
+}
+
 int SublayerCountOf(const AnalysisState& state) {
-    return static_cast<int>(state.soil.deepestProfileDepth / state.pile.lengthIncrement + kDepthTolerance);
+    return IncrementCount(state.soil.deepestProfileDepth, state.pile.lengthIncrement);
 }
 
 void CloseRunFiles(AnalysisState& state) {
@@ -174,6 +184,21 @@ bool CheckSublayerCount(AnalysisState& state) {
     return false;
 }
 
+// Node count stop: the node tables hold 500 nodes, and a battered pile can
+// need more nodes than the soil profile has sublayers.
+bool CheckNodeCount(AnalysisState& state) {
+    const int m = IncrementCount(state.pile.length, state.pile.lengthIncrement);
+    const int n = m == INT_MAX ? INT_MAX : m + 1;
+    if (n <= kMaxNodes) return true;
+    static const Layout kTooManyNodes(
+        R"(/, /, 1X, "YOUR NUMBER OF PILE NODES ", I4, " IS LARGER THAN", /, 1X, )"
+        R"("DEFAULT VALUE 500. YOU MIGHT WANT TO CHANGE THE LENGTH OF ", /, 1X, )"
+        R"("SEGMENT.")");
+    Write(state.out.console, kTooManyNodes, n);
+    Write(state.out.report, kTooManyNodes, n);
+    return false;
+}
+
 void RunAnalysisSteps(AnalysisState& state, int& status) {
     ReadExchangeFile(state);
     PrintBanner(state, state.out.console);
@@ -195,7 +220,7 @@ void RunAnalysisSteps(AnalysisState& state, int& status) {
     Write(state.out.console, R"(/, /, 9X, "COMPUTATION IS PROCEEDING........")");
     EchoInput(state);
     SnapSoilRowDepths(state);
-    if (!CheckSublayerCount(state)) {
+    if (!CheckSublayerCount(state) || !CheckNodeCount(state)) {
         status = 1;
         return;
     }
@@ -267,8 +292,10 @@ bool CheckSoilDepth(AnalysisState& state) {
         outside = pile.outsideDiameter / 1000.0;
     }
     const double required = embedded * std::cos(b) + 2.0 * outside;
+    // Without soil rows there is soil information at no depth.
+    const double lastRowDepth = state.soil.rowCount >= 1 ? state.soil.depth(state.soil.rowCount) : 0.0;
     bool proceed = true;
-    if (state.soil.rowCount >= 1 && required > state.soil.depth(state.soil.rowCount)) {
+    if (required > lastRowDepth) {
         Write(state.out.console,
               R"(/, /, /, 10X, "COMPUTATION DOES NOT PROCEED BECAUSE NO SOIL", " INFORMATION", /, 10X, )"
               R"("WAS PROVIDED AT THE DEPTH ", F10.2, 1X, A3, /, 10X, )"

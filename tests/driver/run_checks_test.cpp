@@ -1,0 +1,184 @@
+// The checks that stop a run: the soil extent against the embedded pile, the
+// number of sublayers and the number of pile nodes.  Each stop gives the
+// status 1, writes its message where it belongs and leaves the plot file empty.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "input_fixture.h"
+#include "support/scratch_dir.h"
+
+namespace quarn {
+namespace {
+
+using testing::RunFilesFixture;
+
+const std::string kProceeding = "\n\n         COMPUTATION IS PROCEEDING........\n";
+
+std::string RowsShallowMessage(const std::string& required) {
+    return "\n\n\n          COMPUTATION DOES NOT PROCEED BECAUSE NO SOIL INFORMATION\n"
+           "          WAS PROVIDED AT THE DEPTH " +
+           required +
+           "\n          PLEASE NOTE THAT SOIL SHOULD EXTEND AT LEAST THE \n"
+           "           PILE LENGTH PLUS TWO PILE DIAMETERS\n";
+}
+
+std::string ProfileShallowMessage(const std::string& deepest, const std::string& required) {
+    return "\r\n\r\n          COMPUTATION DOES NOT PROCEED BECAUSE THE DEEPEST SOIL PROFILE " + deepest +
+           "\r\n          IS LESS THAN PILE EMBEDDED LENGTH PLUS TWO TIMES THE PILE DIAMETER " + required + "\r\n";
+}
+
+bool EndsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+struct ExtentCase {
+    const char* name;
+    const char* record2;
+    const char* record3;
+    const char* record4;
+    const char* record7;
+    const char* lastRowDepth;  // the fixture's fourth soil row, at 60 unless given
+    std::string consoleMessage;  // empty: none
+    std::string reportMessage;   // empty: none
+};
+
+class SoilExtent : public ::testing::TestWithParam<ExtentCase> {};
+
+TEST_P(SoilExtent, ShallowSoilStopsTheRunAfterBothChecks) {
+    const ExtentCase& c = GetParam();
+    testing::ScratchDir dir;
+    RunFilesFixture files;
+    files.input.record2 = c.record2;
+    files.input.record3 = c.record3;
+    files.input.record4 = c.record4;
+    files.input.record7 = c.record7;
+    if (std::string(c.record2) == "1 1 0 0") files.input.soilRows.clear();
+    if (c.lastRowDepth != nullptr) files.input.soilRows[6].replace(0, 2, c.lastRowDepth);
+    files.WriteInto(dir);
+    const testing::RunOutcome outcome = testing::RunAnalysisHere();
+    const std::string report = dir.ReadFile("report.out");
+    const bool stops = !c.consoleMessage.empty() || !c.reportMessage.empty();
+
+    EXPECT_EQ(outcome.status, stops ? 1 : 0);
+    EXPECT_EQ(outcome.console.find(kProceeding) != std::string::npos, !stops);
+    if (!c.consoleMessage.empty()) {
+        EXPECT_TRUE(EndsWith(outcome.console, c.consoleMessage)) << outcome.console;
+    } else {
+        EXPECT_EQ(outcome.console.find("NO SOIL INFORMATION"), std::string::npos);
+    }
+    if (!c.reportMessage.empty()) {
+        EXPECT_TRUE(EndsWith(report, c.reportMessage)) << report;
+    } else {
+        EXPECT_EQ(report.find("DEEPEST SOIL PROFILE"), std::string::npos);
+    }
+    if (stops) {
+        EXPECT_EQ(report.find("INPUT INFORMATION"), std::string::npos);
+        EXPECT_EQ(dir.ReadFile("plot.plt"), "");
+    } else {
+        EXPECT_NE(report.find("COMPUTATION RESULT"), std::string::npos);
+    }
+}
+
+// The fixture's pile: 12 in. outside diameter, so two diameters are 2 ft.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SoilExtent,
+    ::testing::Values(
+        // 40 + 2 = 42 against rows and profile down to 60.
+        ExtentCase{"EnoughSoil", "1 1 4 0", "0 144 12 11 29000000 40 0", "0 0 0", "60 20", nullptr, "", ""},
+        // 38 + 2 = 40 below the last row at 30; the profile reaches 50.
+        ExtentCase{"RowsEndAbove", "1 1 4 0", "0 144 12 11 29000000 38 0", "0 0 0", "50 20", "30",
+                   RowsShallowMessage("     40.00 FT."), ""},
+        ExtentCase{"ProfileEndsAbove", "1 1 4 0", "0 144 12 11 29000000 38 0", "0 0 0", "35 20", nullptr, "",
+                   ProfileShallowMessage("  35.00 FT.", "     40.00 FT.")},
+        ExtentCase{"BothEndAbove", "1 1 4 0", "0 144 12 11 29000000 38 0", "0 0 0", "35 20", "30",
+                   RowsShallowMessage("     40.00 FT."), ProfileShallowMessage("  35.00 FT.", "     40.00 FT.")},
+        // Only the embedded length counts: 45 - 5 + 2 = 42, exactly the profile's depth.
+        ExtentCase{"StickUpIsNotEmbedded", "1 1 4 0", "0 144 12 11 29000000 45 5", "0 0 0", "42 20", nullptr, "", ""},
+        ExtentCase{"JustTooShallow", "1 1 4 0", "0 144 12 11 29000000 45 5", "0 0 0", "41.99 20", nullptr, "",
+                   ProfileShallowMessage("  41.99 FT.", "     42.00 FT.")},
+        // A batter of 60 degrees halves the depth: 40 x 0.5 + 2 = 22.
+        ExtentCase{"BatteredPile", "1 1 4 0", "0 144 12 11 29000000 40 0", "0 0 60", "25 20", "30", "", ""},
+        ExtentCase{"BatteredPileTooDeep", "1 1 4 0", "0 144 12 11 29000000 40 0", "0 0 60", "21.5 20", "21",
+                   RowsShallowMessage("     22.00 FT."), ProfileShallowMessage("  21.50 FT.", "     22.00 FT.")},
+        // SI: 20 m + 2 x 1000 mm = 22 m.
+        ExtentCase{"SiDiameterInMillimetres", "2 1 4 0", "0 0.8 1000 900 30000000 20 0", "0 0 0", "21 0.1", nullptr,
+                   "", ProfileShallowMessage("  21.00 M. ", "     22.00 M. ")},
+        // Without soil rows there is soil at no depth.
+        ExtentCase{"NoSoilRows", "1 1 0 0", "0 144 12 11 29000000 40 0", "0 0 0", "60 20", nullptr,
+                   RowsShallowMessage("     42.00 FT."), ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct CountCase {
+    const char* name;
+    const char* record3;
+    const char* record4;
+    const char* record5;
+    const char* record7;
+    std::string message;  // on the console and at the end of the report; empty: the run goes on
+};
+
+class CountStops : public ::testing::TestWithParam<CountCase> {};
+
+TEST_P(CountStops, TooManySublayersOrNodesStopAfterTheEcho) {
+    const CountCase& c = GetParam();
+    testing::ScratchDir dir;
+    RunFilesFixture files;
+    files.input.record3 = c.record3;
+    files.input.record4 = c.record4;
+    files.input.record5 = c.record5;
+    files.input.record7 = c.record7;
+    files.input.soilRows[6].replace(0, 2, "110");  // the soil rows reach below every pile here
+    files.WriteInto(dir);
+    const testing::RunOutcome outcome = testing::RunAnalysisHere();
+    const std::string report = dir.ReadFile("report.out");
+    if (c.message.empty()) {
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_EQ(outcome.console.find("IS LARGER THAN"), std::string::npos) << outcome.console;
+        return;
+    }
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_TRUE(EndsWith(outcome.console, kProceeding + c.message)) << outcome.console;
+    std::string reportMessage;
+    for (char ch : c.message) reportMessage += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+    EXPECT_TRUE(EndsWith(report, "* COMPUTATION RESULT *\r\n          **********************\r\n" + reportMessage))
+        << report;
+    EXPECT_EQ(dir.ReadFile("plot.plt"), "");
+}
+
+std::string SublayerMessage(const char* count) {
+    return std::string("\n\n YOUR NUMBERS OF SEGMENT ") + count +
+           " IS LARGER THAN\n DEFAULT VALUE 500. YOU MIGHT WANT TO CHANGE THE LENGTH OF \n"
+           " SEGMENT OR CONSULT DRAVEK, INC. FOR CHANGING THE DEFAULT VALUE\n";
+}
+
+std::string NodeMessage(const char* count) {
+    return std::string("\n\n YOUR NUMBER OF PILE NODES ") + count +
+           " IS LARGER THAN\n DEFAULT VALUE 500. YOU MIGHT WANT TO CHANGE THE LENGTH OF \n SEGMENT.\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CountStops,
+    ::testing::Values(
+        // 100 / 0.2 = 500 sublayers: the most the profile holds.
+        CountCase{"FiveHundredSublayers", "0 144 12 11 29000000 40 0", "0 0 0", "0 0.2 1 0 4 0 0", "100 20", ""},
+        // 100.2 / 0.2 = 501.
+        CountCase{"FiveHundredOneSublayers", "0 144 12 11 29000000 40 0", "0 0 0", "0 0.2 1 0 4 0 0", "100.2 20",
+                  SublayerMessage(" 501")},
+        // 100 / 0.199 = 502.5, truncated.
+        CountCase{"SublayersTruncated", "0 144 12 11 29000000 40 0", "0 0 0", "0 0.199 1 0 4 0 0", "100 20",
+                  SublayerMessage(" 502")},
+        // Battered 20 degrees: 104 x cos 20 + 2 = 99.7 fits the 100 ft profile of 500 sublayers,
+        // but the pile needs 104 / 0.2 + 1 = 521 nodes.
+        CountCase{"BatteredPileNeedsMoreNodes", "0 144 12 11 29000000 104 0", "0 0 20", "0 0.2 1 0 4 0 0", "100 20",
+                  NodeMessage(" 521")},
+        // 99.8 / 0.2 + 1 = 500 nodes: the most the node tables hold.
+        CountCase{"FiveHundredNodes", "0 144 12 11 29000000 99.8 0", "0 0 20", "0 0.2 1 0 4 0 0", "100 20", ""},
+        // 100 / 0.2 + 1 = 501 nodes, and 500 sublayers: the node stop alone.
+        CountCase{"FiveHundredOneNodes", "0 144 12 11 29000000 100 0", "0 0 20", "0 0.2 1 0 4 0 0", "100 20",
+                  NodeMessage(" 501")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace quarn
