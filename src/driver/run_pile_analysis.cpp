@@ -13,6 +13,7 @@
 #include "driver/report_header.h"
 #include "driver/soil_profile.h"
 #include "methods/api_method.h"
+#include "methods/sublayer_walk.h"
 #include "methods/capacity.h"
 #include "methods/fhwa_method.h"
 #include "methods/fugro_method.h"
@@ -32,19 +33,6 @@ namespace {
 
 constexpr double kPi = 3.1415927f;
 constexpr double kHalfCircle = 180.0f;
-
-// A count of increments, truncated after the tolerance is added; a count
-// beyond the integers is held at their end instead of overflowing.
-int IncrementCount(double length, double increment) {
-    const double count = length / increment + kDepthTolerance;
-    if (!(count < static_cast<double>(INT_MAX))) return INT_MAX;
-    if (!(count > static_cast<double>(INT_MIN))) return INT_MIN;
-    return static_cast<int>(count);
-}
-
-int SublayerCountOf(const AnalysisState& state) {
-    return IncrementCount(state.soil.deepestProfileDepth, state.pile.lengthIncrement);
-}
 
 void CloseRunFiles(AnalysisState& state) {
     state.out.report.Close();
@@ -173,7 +161,7 @@ private:
 
 // Sublayer count stop: the message goes to the console, then to the report.
 bool CheckSublayerCount(AnalysisState& state) {
-    const int n = SublayerCountOf(state);
+    const int n = SublayerCount(state);
     if (n <= kMaxSublayers) return true;
     static const Layout kTooManySublayers(
         R"(/, /, 1X, "YOUR NUMBERS OF SEGMENT ", I4, " IS LARGER THAN", /, 1X, )"
@@ -187,8 +175,7 @@ bool CheckSublayerCount(AnalysisState& state) {
 // Node count stop: the node tables hold 500 nodes, and a battered pile can
 // need more nodes than the soil profile has sublayers.
 bool CheckNodeCount(AnalysisState& state) {
-    const int m = IncrementCount(state.pile.length, state.pile.lengthIncrement);
-    const int n = m == INT_MAX ? INT_MAX : m + 1;
+    const int n = NodeCountOf(state.pile);
     if (n <= kMaxNodes) return true;
     static const Layout kTooManyNodes(
         R"(/, /, 1X, "YOUR NUMBER OF PILE NODES ", I4, " IS LARGER THAN", /, 1X, )"
@@ -315,8 +302,8 @@ bool CheckSoilDepth(AnalysisState& state) {
 }
 
 void FormNodeGrid(AnalysisState& state) {
-    const int m = static_cast<int>(state.pile.length / state.pile.lengthIncrement + kDepthTolerance);
-    state.nodes.nodeCount = m + 1;
+    state.nodes.nodeCount = NodeCountOf(state.pile);
+    const int m = state.nodes.nodeCount - 1;
     const int k = state.options.printInterval < 1 ? 1 : state.options.printInterval;
     const int q = (m + k) / k;
     state.nodes.printedRowCount = q + ((q - 1) * k + 1 < state.nodes.nodeCount ? 1 : 0);

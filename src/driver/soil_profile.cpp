@@ -8,6 +8,7 @@
 #include "driver/blow_count.h"
 #include "driver/input_error.h"
 #include "driver/input_files.h"
+#include "methods/sublayer_walk.h"
 
 namespace quarn {
 
@@ -42,12 +43,6 @@ constexpr double kMediumSandAngle = 33.0;
 constexpr double kDenseSandAngle = 36.0;
 
 // Truncation toward zero, kept within the range of an int.
-int TruncatedCount(double value) {
-    if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
-    if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
-    return static_cast<int>(value);
-}
-
 double OutsideDiameterInLengthUnits(const AnalysisState& state) {
     return state.units.english() ? state.pile.outsideDiameter / kInchesPerFoot
                                  : state.pile.outsideDiameter / kMillimetresPerMetre;
@@ -257,11 +252,11 @@ void SnapSoilRowDepths(AnalysisState& state) {
 }
 
 int SublayerCount(const AnalysisState& state) {
-    return TruncatedCount(state.soil.deepestProfileDepth / state.pile.lengthIncrement + kDepthTolerance);
+    return IncrementCount(state.soil.deepestProfileDepth, state.pile.lengthIncrement);
 }
 
 int NodeCount(const AnalysisState& state) {
-    return TruncatedCount(state.pile.length / state.pile.lengthIncrement + kDepthTolerance) + 1;
+    return NodeCountOf(state.pile);
 }
 
 void FormVerticalIncrement(AnalysisState& state) {

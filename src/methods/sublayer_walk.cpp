@@ -1,10 +1,20 @@
 // The walks along the sublayers shared by the accumulation and the capacity integration.
 #include "methods/sublayer_walk.h"
 
+#include <climits>
+
 namespace quarn {
 
+int IncrementCount(double length, double increment) {
+    const double count = length / increment + kDepthTolerance;
+    if (!(count < static_cast<double>(INT_MAX))) return INT_MAX;
+    if (!(count > static_cast<double>(INT_MIN))) return INT_MIN;
+    return static_cast<int>(count);
+}
+
 int NodeCountOf(const PileGeometry& pile) {
-    return static_cast<int>(pile.length / pile.lengthIncrement + kDepthTolerance) + 1;
+    const int m = IncrementCount(pile.length, pile.lengthIncrement);
+    return m == INT_MAX ? INT_MAX : m + 1;
 }
 
 DepthInSublayers LocateDepth(const SublayerTable& thickness, int m, double depth) {

@@ -10,6 +10,10 @@
 
 namespace quarn {
 
+// The whole increments in a length, truncated after the depth tolerance is
+// added; a count beyond the integers is held at their end instead of overflowing.
+int IncrementCount(double length, double increment);
+
 // The number of nodes (and penetration points) on the embedded length: one at
 // the ground surface and one at every whole increment along the pile.
 int NodeCountOf(const PileGeometry& pile);
