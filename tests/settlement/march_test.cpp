@@ -22,7 +22,7 @@ using testing::NewState;
 using testing::SetSoil;
 using testing::SetUniformNodes;
 
-struct PileSpec {
+struct MarchPile {
     UnitSystem units = UnitSystem::English;
     double length = 10.0;  // embedded, ft or m
     double stickUp = 0.0;
@@ -39,7 +39,7 @@ struct PileSpec {
 // A pile in one sand layer with nodes every foot (or metre) of its embedded
 // length, the analysis stations, stiffness, Q-w curve and tip movements built;
 // the plot channel is emptied so that it collects the march's records only.
-std::unique_ptr<AnalysisState> PrepareMarch(const PileSpec& p) {
+std::unique_ptr<AnalysisState> PrepareMarch(const MarchPile& p) {
     auto state = NewState(p.units);
     PileGeometry& pile = state->pile;
     pile.length = p.length;
@@ -86,7 +86,7 @@ std::vector<Record> Records(const AnalysisState& state) {
 
 struct ZeroTransferCase {
     const char* name;
-    PileSpec pile;
+    MarchPile pile;
     double totalLength;  // head to tip, inches or metres
     double stiffness;    // AE
 };
@@ -114,8 +114,8 @@ TEST_P(ZeroTransfer, HeadMovesByTipMovementPlusShortening) {
     }
 }
 
-PileSpec NoFriction() {
-    PileSpec p;
+MarchPile NoFriction() {
+    MarchPile p;
     p.segments = 4;
     p.unitFriction = 0.0;
     p.diameter = 12.0;
@@ -123,16 +123,16 @@ PileSpec NoFriction() {
     return p;
 }
 
-PileSpec SingleSegment() {
-    PileSpec p;
+MarchPile SingleSegment() {
+    MarchPile p;
     p.length = 0.5;  // below one increment: one segment, no searched station
     p.segments = 1;
     p.tipMovements = {2.0};
     return p;
 }
 
-PileSpec SiNoFriction() {
-    PileSpec p;
+MarchPile SiNoFriction() {
+    MarchPile p;
     p.units = UnitSystem::SI;
     p.length = 9.0;
     p.segments = 3;
@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
 // (1.44 ksf); the tip movement of 2 in lies beyond every curve's last point
 // (0.2 in), so each station transfers its maximum friction.
 TEST(March, HandComputedLoadTransferAlongThreeSegments) {
-    PileSpec p;
+    MarchPile p;
     p.segments = 3;
     auto state = PrepareMarch(p);
     SetUniformNodes(*state, 3, 5.0, 0.0);
@@ -192,7 +192,7 @@ TEST(March, HandComputedLoadTransferAlongThreeSegments) {
 // 1-ft segments of a 20-ft pile without stick-up, zero-friction length 10 ft:
 // the ten segments nearest the head carry no load transfer.
 TEST(March, ZeroFrictionLengthCarriesNoLoadTransfer) {
-    PileSpec p;
+    MarchPile p;
     p.length = 20.0;
     p.segments = 20;
     p.zeroFriction = 10.0;
@@ -211,7 +211,7 @@ TEST(March, ZeroFrictionLengthCarriesNoLoadTransfer) {
 // midpoints of segments 9 and 10 (18 and 6 in below the head) lie above the
 // ground surface, 24 in below the head.
 TEST(March, StickUpCarriesNoLoadTransfer) {
-    PileSpec p;
+    MarchPile p;
     p.length = 8.0;
     p.stickUp = 2.0;
     p.segments = 10;
@@ -226,7 +226,7 @@ TEST(March, StickUpCarriesNoLoadTransfer) {
 }
 
 TEST(March, GroupsOfRecordsPerTipMovement) {
-    PileSpec p;
+    MarchPile p;
     p.segments = 4;
     p.tipMovements = {2.0, 3.0, 4.0};
     auto state = PrepareMarch(p);
@@ -241,7 +241,7 @@ TEST(March, GroupsOfRecordsPerTipMovement) {
 }
 
 TEST(March, NoTipMovementsGiveNoRecords) {
-    PileSpec p;
+    MarchPile p;
     p.tipMovements = {};
     auto state = PrepareMarch(p);
     MarchLoadSettlement(*state);
@@ -255,7 +255,7 @@ TEST(March, NoTipMovementsGiveNoRecords) {
 // swings between 2.2012 in (t = 7.4315 psi, 1.5137 in along the softening
 // branch) and 1.5137 in (t = 5 psi, on the residual) and never settles.
 TEST(March, IterationBoundWarnsOncePerTipMovementAndKeepsTheLastValues) {
-    PileSpec p;
+    MarchPile p;
     p.modulus = 5000.0;
     p.area = 1.0;
     p.endBearing = 0.0;
