@@ -22,7 +22,6 @@ constexpr double kNoStickUp = 1e-6f;
 
 constexpr int kSandShape = 1;
 constexpr int kClayShape = 2;
-constexpr int kClayType = 2;
 
 // The vertical height of the stick-up, in the input's unit.
 double StickUpHeight(const AnalysisState& state) { return state.pile.stickUp * std::cos(state.pile.batter); }
@@ -71,7 +70,7 @@ void BuildLayerStationCurves(AnalysisState& state) {
     for (int k = 1; k <= s.stationCount; ++k) {
         const double x = s.groundDepth(k);
         s.maxFriction(k) = SideFrictionAtDepth(state, x);
-        BuildStationCurve(state, k, x, s.soilType(k) == kClayShape);
+        BuildStationCurve(state, k, x);
     }
 }
 
@@ -103,7 +102,7 @@ void BuildAnalysisStations(AnalysisState& state) {
         s.soilType(k) = SoilTypeAtDepth(state, depth);
         s.frictionAngle(k) = FrictionAngleAtDepth(state, depth);
         // Silt takes the sand shape here.
-        BuildStationCurve(state, k, depth, s.soilType(k) == kClayType);
+        BuildStationCurve(state, k, depth);
     }
     s.stationCount = n > 1 ? n - 1 : 0;
 }

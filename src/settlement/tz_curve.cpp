@@ -184,10 +184,11 @@ double UsaceSandStiffness(double phi) {
     return 18000;
 }
 
-void BuildStationCurve(AnalysisState& state, int station, double depth, bool clayShape) {
+void BuildStationCurve(AnalysisState& state, int station, double depth) {
+    constexpr int kClay = 2;
     const double peak = PeakMovementAtDepth(state, depth);
     const double residual = ResidualRatioAtDepth(state, depth);
-    if (clayShape) {
+    if (state.locals.settlement.stations.soilType(station) == kClay) {
         BuildClayTzCurve(state, station, peak, residual);
     } else {
         BuildSandTzCurve(state, station, peak);

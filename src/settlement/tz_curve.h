@@ -36,10 +36,10 @@ void ApplyTzMultipliers(AnalysisState& state, int station, double depth);
 // The initial stiffness of the USACE sand curve (psf per inch) by friction angle.
 double UsaceSandStiffness(double frictionAngle);
 
-// The curve of a station whose maximum friction and friction angle are set:
-// the curve parameters at the depth, the clay or the sand shape, then the
-// multipliers.
-void BuildStationCurve(AnalysisState& state, int station, double depth, bool clayShape);
+// The curve of a station whose maximum friction, friction angle and soil type
+// (or curve shape) are set: the curve parameters at the depth, the clay shape
+// for 2 and the sand shape for any other (sand and silt), then the multipliers.
+void BuildStationCurve(AnalysisState& state, int station, double depth);
 
 // The load transfer of the station's curve at a movement; at or beyond its
 // last point, the last point's.

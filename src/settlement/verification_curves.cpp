@@ -11,8 +11,6 @@ namespace quarn {
 
 namespace {
 
-constexpr int kClayType = 2;
-
 void PrintVerificationBanner(AnalysisState& state) {
     Write(state.out.report,
           R"(/, /, 16X, "*************************************************", /, )"
@@ -62,7 +60,7 @@ void PrintVerificationTzCurves(AnalysisState& state) {
         s.pointCount(i) = kTzCurvePoints;
         s.soilType(i) = SoilTypeAtDepth(state, x);
         // Silt takes the sand shape, as at the analysis stations.
-        BuildStationCurve(state, i, x, s.soilType(i) == kClayType);
+        BuildStationCurve(state, i, x);
     }
 
     PrintTzTableHeading(state);
