@@ -5,6 +5,14 @@
 
 namespace quarn {
 
+// The whole stage: the notes that close the capacity tables, the section's
+// banner, the solver and the LOAD VERSUS SETTLEMENT CURVE.  Throws InputError
+// for curve data it cannot use.
 void RunLoadSettlement(AnalysisState& state);
+
+// The solver: curve stations and their table, analysis stations, stiffness,
+// Q-w curve and table, tip movements and the march.  In an SI run it leaves
+// the pile's diameters in metres for the rest of the run.
+void SolveLoadSettlement(AnalysisState& state);
 
 }  // namespace quarn
