@@ -72,7 +72,7 @@ class TemporaryDirectory {
 public:
     TemporaryDirectory() {
         std::string pattern = (fs::temp_directory_path() / "quarn-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+        if (mkdtemp(pattern.data()) != nullptr) path_ = fs::absolute(pattern);
     }
     ~TemporaryDirectory() {
         std::error_code ec;
