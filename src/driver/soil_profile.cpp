@@ -1,7 +1,6 @@
 // Soil profile preparation: snapping the soil rows to the increment and cutting the soil into sublayers.
 #include "driver/soil_profile.h"
 
-#include <climits>
 #include <cmath>
 #include <string>
 
@@ -35,14 +34,15 @@ constexpr double kSandTypeLimit = 1.5f;
 // stress-based critical depth: ksf (English), kPa (SI).
 constexpr double kCriticalStressEnglish = 3.5f;
 constexpr double kCriticalStressSI = 167.58f;
-// A critical depth below this has not been found yet.
+// A critical depth below this has not been set: none found from the stresses,
+// no sand below the first sublayer, or none given.
 constexpr double kCriticalDepthUnset = 1e-5f;
 // Friction angles, degrees, at which the sand's critical depth grows from 10
 // to 15 and from 15 to 20 pile diameters.
 constexpr double kMediumSandAngle = 33.0;
 constexpr double kDenseSandAngle = 36.0;
 
-// Truncation toward zero, kept within the range of an int.
+// The pile's outside diameter in feet or metres.
 double OutsideDiameterInLengthUnits(const AnalysisState& state) {
     return state.units.english() ? state.pile.outsideDiameter / kInchesPerFoot
                                  : state.pile.outsideDiameter / kMillimetresPerMetre;
@@ -164,16 +164,13 @@ void FillMissingValues(AnalysisState& state, int j) {
 }
 
 // The critical depth found from the stresses: the bottom of the first sublayer
-// below the first whose bottom stress exceeds the threshold.  True when
-// sublayer j sets it.
-bool SearchCriticalDepth(AnalysisState& state, int j) {
+// below the first whose bottom stress exceeds the threshold.
+void SearchCriticalDepth(AnalysisState& state, int j) {
     const double threshold = state.units.english() ? kCriticalStressEnglish : kCriticalStressSI;
     if (state.profile.verticalStress(j).bottom > threshold &&
         state.options.usaceCriticalDepth < kCriticalDepthUnset) {
         state.options.usaceCriticalDepth = state.profile.bottom(j);
-        return true;
     }
-    return false;
 }
 
 // A sand sublayer sets the running critical depth to 10, 15 or 20 pile
@@ -187,21 +184,19 @@ void UpdateRunningCriticalDepth(AnalysisState& state, int j) {
 }
 
 // Effective stresses top and bottom, the missing values, and the critical
-// depth from the stresses (returns whether one was found).
-bool FormEffectiveStresses(AnalysisState& state) {
+// depth from the stresses.
+void FormEffectiveStresses(AnalysisState& state) {
     SegmentProfile& p = state.profile;
     const bool search = state.options.usaceCriticalDepthOption == 1;
     if (search) state.options.usaceCriticalDepth = 0.0;
-    bool found = false;
     for (int j = 1; j <= p.segmentCount; ++j) {
         p.verticalStress(j).top = j == 1 ? 0.0 : p.verticalStress(j - 1).bottom;
         p.verticalStress(j).bottom = StressOnLine(state, j, p.bottom(j));
         FillMissingValues(state, j);
         if (j == 1) continue;
-        if (search && SearchCriticalDepth(state, j)) found = true;
+        if (search) SearchCriticalDepth(state, j);
         UpdateRunningCriticalDepth(state, j);
     }
-    return found;
 }
 
 // The stress at a critical depth: the line of the sublayer above the one that
@@ -212,12 +207,12 @@ double StressAtCriticalDepth(const AnalysisState& state, double depth) {
     return StressOnLine(state, k - 1, depth);
 }
 
-// The effective stresses limited at the critical depth.  With the critical
-// depth sought from the stresses and none found, no stress is limited.
-void LimitStresses(AnalysisState& state, bool criticalDepthFound) {
+// The effective stresses limited at the critical depth.  A depth that was
+// never set limits nothing: taken as a depth, 0 would hold every stress below
+// the first sublayer at the stress of the ground surface.
+void LimitStresses(AnalysisState& state) {
     SegmentProfile& p = state.profile;
     const int option = state.options.usaceCriticalDepthOption;
-    const bool unlimited = option == 1 && !criticalDepthFound;
     double& dc = state.locals.driver.runningCriticalDepth;
     for (int j = 1; j <= p.segmentCount; ++j) {
         p.usaceStress(j).top = j == 1 ? 0.0 : p.usaceStress(j - 1).bottom;
@@ -228,7 +223,8 @@ void LimitStresses(AnalysisState& state, bool criticalDepthFound) {
         }
         UpdateRunningCriticalDepth(state, j);
         if (option > 0) dc = state.options.usaceCriticalDepth;
-        p.usaceStress(j).bottom = unlimited || p.bottom(j) < dc ? full : StressAtCriticalDepth(state, dc);
+        const bool limited = dc >= kCriticalDepthUnset && p.bottom(j) >= dc;
+        p.usaceStress(j).bottom = limited ? StressAtCriticalDepth(state, dc) : full;
     }
 }
 
@@ -268,8 +264,8 @@ void BuildSegmentProfile(AnalysisState& state) {
     FormSegmentGrid(state);
     InterpolateSublayers(state);
     state.nodes.nodeCount = NodeCount(state);
-    const bool criticalDepthFound = FormEffectiveStresses(state);
-    LimitStresses(state, criticalDepthFound);
+    FormEffectiveStresses(state);
+    LimitStresses(state);
 }
 
 }  // namespace quarn

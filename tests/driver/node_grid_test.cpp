@@ -48,7 +48,11 @@ INSTANTIATE_TEST_SUITE_P(
         // 0.25 ft increments over 10 ft: 41 nodes; printed 1, 11, 21, 31, 41.
         GridCase{10, 0.25, 10, 41, 5},
         // An interval below 1 prints every node.
-        GridCase{10, 1, 0, 11, 11}));
+        GridCase{10, 1, 0, 11, 11},
+        // An interval longer than the pile: q = (10 + 20) div 20 = 1, node 1 and the last.
+        GridCase{10, 1, 20, 11, 2},
+        // Less than one increment embedded: the single node at the surface.
+        GridCase{0.5, 1, 3, 1, 1}));
 
 TEST(NodeGrid, ABatteredPileKeepsItsNodesAtWholeIncrementsAlongThePile) {
     auto state = std::make_unique<AnalysisState>();

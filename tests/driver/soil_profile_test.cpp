@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -27,9 +26,10 @@ struct Layer {
 
 constexpr double kSand = 1.0;
 constexpr double kClay = 2.0;
+constexpr double kSilt = 3.0;
 
 std::unique_ptr<AnalysisState> MakeState(UnitSystem units, double increment, double deepest,
-                                         std::initializer_list<Layer> layers) {
+                                         const std::vector<Layer>& layers) {
     auto state = std::make_unique<AnalysisState>();
     state->units.unitSystem = static_cast<int>(units);
     state->pile.lengthIncrement = increment;
@@ -433,6 +433,32 @@ TEST(CriticalDepthByDensity, ClayAboveAllSandTakesTheDeepestSandsDepth) {
     EXPECT_NEAR(state->profile.usaceStress(25).bottom, 2.0, 1e-9);
 }
 
+// A running critical depth that no sand sublayer below the first ever set was
+// taken as a depth of 0, which held every stress below the first sublayer at 0.
+struct NoSandCase {
+    const char* what;
+    std::vector<Layer> layers;  // 100 pcf throughout, 1-ft sublayers to 50 ft
+};
+
+class NoSandBelowTheFirstSublayerTest : public ::testing::TestWithParam<NoSandCase> {};
+
+TEST_P(NoSandBelowTheFirstSublayerTest, LimitsNoStress) {
+    auto state = MakeState(UnitSystem::English, 1.0, 50, GetParam().layers);
+    state->pile.outsideDiameter = 24;
+    Build(*state);
+    // Full stress: 0.1 ksf per ft.
+    for (int j : {2, 30, 50}) {
+        EXPECT_NEAR(state->profile.usaceStress(j).bottom, 0.1 * j, 1e-9) << GetParam().what << ", sublayer " << j;
+    }
+    EXPECT_NEAR(state->profile.usaceStress(30).top, 2.9, 1e-9) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Profiles, NoSandBelowTheFirstSublayerTest,
+    ::testing::Values(NoSandCase{"clay throughout", {{0, 50, kClay, 100}}},
+                      NoSandCase{"clay over silt", {{0, 20, kClay, 100}, {20, 50, kSilt, 100}}},
+                      NoSandCase{"sand in the first sublayer only", {{0, 1, kSand, 100}, {1, 50, kSilt, 100}}}));
+
 // ------------------------------------------ critical depth, options 1 and 2
 
 struct OptionCase {
@@ -467,6 +493,10 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"user depth: shallower sublayer full", UnitSystem::English, 2, 20, 100, 20, 19, 1.9},
         OptionCase{"user depth: sublayer ending on it", UnitSystem::English, 2, 20, 100, 20, 20, 2.0},
         OptionCase{"user depth: deeper sublayer", UnitSystem::English, 2, 20, 100, 20, 45, 2.0},
+        // A user depth of 0 or less was taken as a depth: every stress below the
+        // first sublayer became 0, or negative.  Now nothing is limited: 4.5 ksf at 45 ft.
+        OptionCase{"user depth 0: nothing limited", UnitSystem::English, 2, 0, 100, 0, 45, 4.5},
+        OptionCase{"user depth below 0: nothing limited", UnitSystem::English, 2, -5, 100, -5, 45, 4.5},
         // 125 pcf: 0.125 ksf per ft, exact; s(28) = 3.5 is not above 3.5, s(29) = 3.625 is.
         // The 7 read is cleared before the search.  Limited: 3.375 + (29 - 27) x 0.125.
         OptionCase{"stress: exactly 3.5 does not count", UnitSystem::English, 1, 7, 125, 29, 28, 3.5},
