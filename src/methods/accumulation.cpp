@@ -82,7 +82,6 @@ void SegmentForces(AnalysisState& state, FrictionLimitRule rule, int n) {
     SideFrictionWork& side = state.side;
     const Table<double, 500>* limit = NodeLimits(state, rule);
     Table<double, 500>* limitForce = SegmentLimitForces(state, rule);
-    const int m = state.profile.segmentCount;
     const double c = kHalf * state.pile.lengthIncrement * Perimeter(state);
     for (int j = 2; j <= n; ++j) {
         double& f = side.unitFriction(j);
@@ -104,7 +103,8 @@ void SegmentForces(AnalysisState& state, FrictionLimitRule rule, int n) {
         }
         side.segmentForce(j) = q;
         side.cumulativeSide(j) = side.cumulativeSide(j - 1) + q;
-        side.factoredCumulative(j) = side.factoredCumulative(j - 1) + q * state.profile.frictionFactor(std::min(j, m));
+        const double factor = state.profile.frictionFactor(SublayerBelowNode(state.profile, j));
+        side.factoredCumulative(j) = side.factoredCumulative(j - 1) + q * factor;
     }
 }
 

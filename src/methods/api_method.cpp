@@ -76,7 +76,7 @@ TopBottom SandPair(const AnalysisState& state, int i) {
 // L(j) from the sublayer below node j (the last sublayer below the profile).
 double NodeFrictionLimit(AnalysisState& state, int j) {
     SegmentProfile& p = state.profile;
-    const int s = std::min(j, p.segmentCount);
+    const int s = SublayerBelowNode(p, j);
     if (p.maxUnitFriction(s) == kEstimateRequest && p.soilType(s) == kSand) {
         p.maxUnitFriction(s) =
             EstimatedFrictionLimit(state.units.english() ? kEnglishEstimate : kSiEstimate, p.frictionAngle(s));
