@@ -93,6 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
         // No critical movement: wc = 0.05 x 12 = 0.6 in; phi 35: p = 0.333, (0.2 / 0.6)^0.333 = 0.693615.
         UsaceCase{"SandMedium", UnitSystem::English, 1.0, 12.0, 0.0, 35.0, 7, 0.693615},
         UsaceCase{"SandDense", UnitSystem::English, 1.0, 12.0, 0.0, 40.0, 7, 0.759836},  // (1 / 3)^0.25
+        // phi exactly 38 still takes p = 0.333, not 0.25: (0.2 / 0.6)^0.333 = 0.693615.
+        UsaceCase{"SandMediumAt38", UnitSystem::English, 1.0, 12.0, 0.0, 38.0, 7, 0.693615},
         UsaceCase{"SiltAsSand", UnitSystem::English, 3.0, 12.0, 0.5, 30.0, 6, 0.4472136},
         // Clay, D = 12 in: 0.5 (0.1 / 0.12)^0.5 = 0.456435; 0.5 (0.01 / 0.12)^0.5 = 0.144338; at 0.5 in capped.
         UsaceCase{"Clay", UnitSystem::English, 2.0, 12.0, 0.5, 30.0, 6, 0.456435},
@@ -137,6 +139,14 @@ TEST_P(TipSoil, FirstRowAtOrBelowTheTipsVerticalDepth) {
 INSTANTIATE_TEST_SUITE_P(Batters, TipSoil,
                          ::testing::Values(TipTypeCase{0.0, 2},     // 40 ft: row 4, clay
                                            TipTypeCase{0.2, 1}));  // 40 cos 0.2 = 39.20 ft: row 2, sand
+
+// A row exactly at the tip's depth is at or below it: the sand row at 40 ft,
+// not the clay row below it.
+TEST(TipSoil, RowOnTheTipsDepthIsTaken) {
+    auto state = TipFixture(UnitSystem::English, 2, 12.0, 100.0);
+    SetSoil(*state, {{0.0, 1.0}, {40.0, 1.0}, {40.0, 2.0}, {60.0, 2.0}});
+    EXPECT_EQ(TipSoilType(*state), 1);
+}
 
 TEST(TipSoil, BelowEveryRowTakesTheLastRowsType) {
     auto state = TipFixture(UnitSystem::English, 2, 12.0, 100.0);
