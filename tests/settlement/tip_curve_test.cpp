@@ -104,6 +104,17 @@ INSTANTIATE_TEST_SUITE_P(
         UsaceCase{"SandSi", UnitSystem::SI, 1.0, 0.3, 0.0, 30.0, 6, 0.411502}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Every point of the USACE clay tip, D = 12 in, Qmax = 100 kips:
+// Q / Qmax = min(1, 0.5 (W / 0.12)^0.5), e.g. W = 0.005: 0.5 x 0.204124 = 0.102062;
+// W = 0.05: 0.5 x 0.645497 = 0.322749; W = 0.2: 0.5 x 1.290994 = 0.645497; from W = 0.5 on capped.
+TEST(UsaceTipCurve, AllTenPointsOfTheClayTip) {
+    auto state = TipFixture(UnitSystem::English, 2, 12.0, 100.0);
+    SetSoil(*state, {{0.0, 2.0}, {60.0, 2.0}});
+    BuildTipCurve(*state);
+    ExpectPoints(*state, {0, 0.0001, 0.005, 0.01, 0.05, 0.1, 0.2, 0.5, 1.0, 2.0},
+                 {0, 1443.38, 10206.2, 14433.8, 32274.9, 45643.5, 64549.7, 100000, 100000, 100000});
+}
+
 TEST(UsaceTipCurve, SiMovementsAreMetres) {
     auto state = TipFixture(UnitSystem::SI, 2, 0.3, 100.0);
     BuildTipCurve(*state);
