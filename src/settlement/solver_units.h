@@ -26,7 +26,7 @@ inline double ShownLoad(const AnalysisState& state, double load) {
     return state.units.english() ? load / 1000 : load;
 }
 
-constexpr double kInchesPerMetre = 39.37f;
+inline constexpr double kInchesPerMetre = 39.37f;
 
 // A movement that the curve shapes fix in inches, in the solver's unit.
 inline double MovementFromInches(const AnalysisState& state, double inches) {
