@@ -197,6 +197,7 @@ void RunAnalysisSteps(AnalysisState& state, int& status) {
     state.out.plot.OpenFile(TrimmedName(state.files.plotFileName));
     ValueReader cone = OpenInputFile(state.files.tableFileName, "cone-resistance file");
     ReadInputData(state, input);
+    CheckCurveInput(state);
     SetUnitLabels(state.units);
     ReadConeTable(state, cone);
 

@@ -79,7 +79,7 @@ void PrintLayerStationTable(AnalysisState& state) {
     PrintTzTableHeading(state);
     WriteFreeForm(state.out.plot, {s.stationCount});
     for (int k = 1; k <= s.stationCount; ++k) {
-        PrintTzCurve(state, k, k, ShownLength(state, s.groundDepth(k)));
+        PrintTzCurve(state, k, k, InputLength(state, s.groundDepth(k)));
     }
 }
 

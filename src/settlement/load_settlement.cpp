@@ -16,23 +16,6 @@ namespace quarn {
 
 namespace {
 
-// Curve data the solver cannot work with ends the run as an input error
-// before the stage writes anything.
-void CheckCurveInput(const AnalysisState& state) {
-    const std::string file = TrimmedName(state.files.inputFileName);
-    const AreaTable& areas = state.areaTable;
-    if (areas.areaOption >= 2 && areas.areaCount < 1) {
-        throw InputError(file, "area table: area option " + std::to_string(areas.areaOption) +
-                                   " needs at least one row, but the area count is " +
-                                   std::to_string(areas.areaCount));
-    }
-    const TipMovements& tips = state.tipMovements;
-    if (tips.userFlag > 0 && (tips.userCount < 0 || tips.userCount > kMaxSettlementPoints)) {
-        throw InputError(file, "tip movements: a count of " + std::to_string(tips.userCount) +
-                                   " is outside 0 to " + std::to_string(kMaxSettlementPoints));
-    }
-}
-
 void ConvertDiametersToMetres(AnalysisState& state) {
     if (state.units.english()) return;
     state.pile.outsideDiameter /= 1000;
@@ -76,6 +59,21 @@ void PrintLoadSettlementCurve(AnalysisState& state) {
 }
 
 }  // namespace
+
+void CheckCurveInput(const AnalysisState& state) {
+    const std::string file = TrimmedName(state.files.inputFileName);
+    const AreaTable& areas = state.areaTable;
+    if (areas.areaOption >= 2 && areas.areaCount < 1) {
+        throw InputError(file, "area table: area option " + std::to_string(areas.areaOption) +
+                                   " needs at least one row, but the area count is " +
+                                   std::to_string(areas.areaCount));
+    }
+    const TipMovements& tips = state.tipMovements;
+    if (tips.userFlag > 0 && (tips.userCount < 0 || tips.userCount > kMaxSettlementPoints)) {
+        throw InputError(file, "tip movements: a count of " + std::to_string(tips.userCount) +
+                                   " is outside 0 to " + std::to_string(kMaxSettlementPoints));
+    }
+}
 
 void SolveLoadSettlement(AnalysisState& state) {
     state.locals.settlement.loadSettlement.segmentCount = state.nodes.printedRowCount;

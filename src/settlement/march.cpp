@@ -97,7 +97,7 @@ void MarchOneTipMovement(AnalysisState& state, const SegmentGrid& g, int i) {
         }
         nodes.nodeLoad(s + 1) = seg.topLoad;
         nodes.nodeMovement(s + 1) = seg.topMovement;
-        Write(state.out.plot, kDistribution, ShownLength(state, position), ShownLoad(state, seg.averageLoad),
+        Write(state.out.plot, kDistribution, InputLength(state, position), ShownLoad(state, seg.averageLoad),
               seg.midMovement);
     }
     LoadSettlement& ls = state.locals.settlement.loadSettlement;

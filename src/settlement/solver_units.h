@@ -14,14 +14,29 @@ inline double SolverLength(const AnalysisState& state, double length) {
     return state.units.english() ? length * 12 : length;
 }
 
-// A position or depth of the solver shown in feet or metres.
-inline double ShownLength(const AnalysisState& state, double length) {
+// A length of the solver in the input's unit, feet or metres: the unit in
+// which the soil rows and the multiplier rows are looked up by depth, and in
+// which the tables show depths and positions.
+inline double InputLength(const AnalysisState& state, double length) {
     return state.units.english() ? length / 12 : length;
 }
 
 // A load of the solver (pounds or kN) shown in kips or kN.
 inline double ShownLoad(const AnalysisState& state, double load) {
     return state.units.english() ? load / 1000 : load;
+}
+
+inline constexpr double kInchesPerMetre = 39.37f;
+
+// A movement that the curve shapes fix in inches, in the solver's unit.
+inline double MovementFromInches(const AnalysisState& state, double inches) {
+    return state.units.english() ? inches : inches / kInchesPerMetre;
+}
+
+// The t-z and Q-w curves take the USACE shapes when USACE carries the load
+// transfer, and the default shapes for every other method.
+inline bool UsesUsaceShapes(const AnalysisState& state) {
+    return state.options.loadTransferMethod == Code(MethodCode::Usace);
 }
 
 // Movements are shown in inches (English) or metres (SI).

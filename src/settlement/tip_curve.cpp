@@ -15,8 +15,6 @@ namespace {
 
 using Points = std::array<double, kTipCurvePoints>;
 
-constexpr double kInchesPerMetre = 39.37f;
-
 // Default shape: movement as a fraction of the outside diameter, load as a
 // fraction of the end bearing.
 constexpr Points kMovementPerDiameter = {0, 0.0005f, 0.001f, 0.002f, 0.013f, 0.042f, 0.073f, 0.10f, 0.15f, 0.20f};
@@ -33,10 +31,6 @@ constexpr double kClayLoadAtReference = 0.5f;  // of the end bearing, at 0.01 D
 
 constexpr std::array<double, 13> kDefaultTipMovementInches = {0.0001f, 0.001f, 0.005f, 0.01f, 0.02f, 0.05f, 0.08f,
                                                               0.1f,    0.2f,   0.5f,   0.8f,  1.0f,  2.0f};
-
-double SolverMovement(const AnalysisState& state, double inches) {
-    return state.units.english() ? inches : inches / kInchesPerMetre;
-}
 
 // USACE tip load in sand or silt: a power of the movement against the
 // critical movement, the power falling with the friction angle.
@@ -73,17 +67,17 @@ void BuildTipCurve(AnalysisState& state) {
     const double qMax = state.units.english() ? endBearing * 1000 : endBearing;
     const int tipType = TipSoilType(state);
     const double d = state.pile.outsideDiameter;
-    if (state.options.loadTransferMethod != Code(MethodCode::Usace)) {
+    if (!UsesUsaceShapes(state)) {
         for (int p = 1; p <= kTipCurvePoints; ++p) {
             curve.movement(p) = kMovementPerDiameter[p - 1] * d;
             curve.load(p) = kLoadRatio[p - 1] * qMax;
         }
     } else {
         const bool granular = tipType == 1 || tipType == 3;  // sand or silt
-        curve.movement(1) = SolverMovement(state, kUsaceMovementInches[0]);
+        curve.movement(1) = MovementFromInches(state, kUsaceMovementInches[0]);
         curve.load(1) = 0.0;
         for (int p = 2; p <= kTipCurvePoints; ++p) {
-            const double w = SolverMovement(state, kUsaceMovementInches[p - 1]);
+            const double w = MovementFromInches(state, kUsaceMovementInches[p - 1]);
             curve.movement(p) = w;
             curve.load(p) = granular ? UsaceSandTipLoad(state, qMax, w) : UsaceClayTipLoad(state, qMax, w);
         }
@@ -115,7 +109,7 @@ void ChooseTipMovements(AnalysisState& state) {
         for (int k = 1; k <= tips.count; ++k) tips.movement(k) = tips.userMovement(k);
     } else {
         tips.count = static_cast<int>(kDefaultTipMovementInches.size());
-        for (int k = 1; k <= tips.count; ++k) tips.movement(k) = SolverMovement(state, kDefaultTipMovementInches[k - 1]);
+        for (int k = 1; k <= tips.count; ++k) tips.movement(k) = MovementFromInches(state, kDefaultTipMovementInches[k - 1]);
     }
     WriteFreeForm(state.out.plot, {tips.count});
 }

@@ -5,17 +5,13 @@
 #include <cmath>
 
 #include "settlement/piecewise.h"
+#include "settlement/solver_units.h"
 
 namespace quarn {
 
 namespace {
 
 using Points = std::array<double, kTzCurvePoints>;
-
-// The look-ups work in feet (English) or metres below the ground surface.
-double LookupDepth(const AnalysisState& state, double depth) {
-    return state.units.english() ? depth / 12 : depth;
-}
 
 // Layer k is rows 2k - 1 (its top) and 2k (its bottom).  Inside a layer the
 // value is linear in depth; a depth on a layer's top row takes that row's
@@ -24,7 +20,7 @@ double LayerValueAtDepth(const AnalysisState& state, const SoilTable::Column& co
     const SoilTable& soil = state.soil;
     const int n = soil.rowCount;
     if (n < 1) return 0.0;
-    const double x = LookupDepth(state, depth);
+    const double x = InputLength(state, depth);
     if (x <= 0.0) return column(1);
     if (x >= soil.depth(n)) return column(n);
     for (int k = 1; k <= n / 2; ++k) {
@@ -62,13 +58,10 @@ Points DefaultMovements(const AnalysisState& state, double peakMovement) {
 
 // The USACE shapes' movements are fixed in inches.
 constexpr Points kUsaceMovementInches = {0, 0.01f, 0.02f, 0.04f, 0.06f, 0.08f, 0.12f, 0.16f, 0.5f, 10.0f};
-constexpr double kInchesPerMetre = 39.37f;
 
 Points UsaceMovements(const AnalysisState& state) {
-    Points z = kUsaceMovementInches;
-    if (!state.units.english()) {
-        for (double& v : z) v /= kInchesPerMetre;
-    }
+    Points z{};
+    for (int p = 0; p < kTzCurvePoints; ++p) z[p] = MovementFromInches(state, kUsaceMovementInches[p]);
     return z;
 }
 
@@ -76,10 +69,6 @@ Points Scaled(const Points& ratio, double f) {
     Points t{};
     for (int p = 0; p < kTzCurvePoints; ++p) t[p] = ratio[p] * f;
     return t;
-}
-
-bool UsaceShapes(const AnalysisState& state) {
-    return state.options.loadTransferMethod == Code(MethodCode::Usace);
 }
 
 constexpr Points kUsaceClayTransferRatio = {0, 0.18f, 0.38f, 0.79f, 0.97f, 1, 0.97f, 0.93f, 0.93f, 0.93f};
@@ -104,7 +93,7 @@ Points UsaceSandTransfers(const AnalysisState& state, double f, double frictionA
 }  // namespace
 
 double SideFrictionAtDepth(const AnalysisState& state, double depth) {
-    const double x = LookupDepth(state, depth);
+    const double x = InputLength(state, depth);
     const double c = std::cos(state.pile.batter);
     const double f = ClampedLookup(
         state.nodes.nodeCount, x, [&](int j) { return state.nodes.nodeDepth(j) * c; },
@@ -128,7 +117,7 @@ int SoilTypeAtDepth(const AnalysisState& state, double depth) {
     const SoilTable& soil = state.soil;
     const int n = soil.rowCount;
     if (n < 1) return 0;
-    const double x = LookupDepth(state, depth);
+    const double x = InputLength(state, depth);
     if (x <= 0.0) return static_cast<int>(soil.soilType(1));
     if (x >= soil.depth(n)) return static_cast<int>(soil.soilType(n));
     for (int k = 1; k <= n / 2; ++k) {
@@ -139,7 +128,7 @@ int SoilTypeAtDepth(const AnalysisState& state, double depth) {
 
 void BuildClayTzCurve(AnalysisState& state, int station, double peakMovement, double residualRatio) {
     const double f = state.locals.settlement.stations.maxFriction(station);
-    if (UsaceShapes(state)) {
+    if (UsesUsaceShapes(state)) {
         SetCurve(state, station, UsaceMovements(state), Scaled(kUsaceClayTransferRatio, f));
         return;
     }
@@ -151,7 +140,7 @@ void BuildClayTzCurve(AnalysisState& state, int station, double peakMovement, do
 void BuildSandTzCurve(AnalysisState& state, int station, double peakMovement) {
     const TzStations& s = state.locals.settlement.stations;
     const double f = s.maxFriction(station);
-    if (UsaceShapes(state)) {
+    if (UsesUsaceShapes(state)) {
         SetCurve(state, station, UsaceMovements(state), UsaceSandTransfers(state, f, s.frictionAngle(station)));
         return;
     }
@@ -162,7 +151,7 @@ void BuildSandTzCurve(AnalysisState& state, int station, double peakMovement) {
 void ApplyTzMultipliers(AnalysisState& state, int station, double depth) {
     const TzMultipliers& m = state.tzMultipliers;
     if (m.flag <= 0) return;
-    const double x = LookupDepth(state, depth);
+    const double x = InputLength(state, depth);
     auto rowDepth = [&](int j) { return m.depth(j); };
     const double transferFactor = ClampedLookup(m.count, x, rowDepth, [&](int j) { return m.transferFactor(j); });
     const double movementFactor = ClampedLookup(m.count, x, rowDepth, [&](int j) { return m.movementFactor(j); });

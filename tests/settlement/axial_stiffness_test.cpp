@@ -125,5 +125,33 @@ INSTANTIATE_TEST_SUITE_P(Inputs, RefusedCurveInput,
                                            RefusedCase{"MoreThan20TipMovements", 0, 0, 1, 21}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct AcceptedCase {
+    const char* name;
+    int areaOption;
+    int areaCount;
+    int tipFlag;
+    int tipCount;
+};
+
+class AcceptedCurveInput : public ::testing::TestWithParam<AcceptedCase> {};
+
+// The limits themselves are accepted: one area row serves every position, and
+// the load-settlement results hold 20 tip movements.
+TEST_P(AcceptedCurveInput, PassesTheCheck) {
+    auto state = NewState(UnitSystem::English);
+    state->areaTable.areaOption = GetParam().areaOption;
+    state->areaTable.areaCount = GetParam().areaCount;
+    state->tipMovements.userFlag = GetParam().tipFlag;
+    state->tipMovements.userCount = GetParam().tipCount;
+    EXPECT_NO_THROW(CheckCurveInput(*state));
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, AcceptedCurveInput,
+                         ::testing::Values(AcceptedCase{"AreaOption1WithoutRows", 1, 0, 0, 0},
+                                           AcceptedCase{"AreaOption2WithOneRow", 2, 1, 0, 0},
+                                           AcceptedCase{"TwentyTipMovements", 0, 0, 1, 20},
+                                           AcceptedCase{"DefaultTipMovements", 0, 0, 0, 21}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace quarn

@@ -207,6 +207,22 @@ TEST(March, ZeroFrictionLengthCarriesNoLoadTransfer) {
     EXPECT_GT(m.nodeLoad(11), m.nodeLoad(10));
 }
 
+// A 4-ft pile in two 24-in segments with a zero-friction length of 3 ft: the
+// tip segment's midpoint lies exactly at 36 in from the head, not within the
+// zero-friction length, so it carries load transfer; the upper one (12 in)
+// carries none.
+TEST(March, MidpointExactlyAtTheZeroFrictionLengthCarriesLoadTransfer) {
+    MarchPile p;
+    p.length = 4.0;
+    p.segments = 2;
+    p.zeroFriction = 3.0;
+    auto state = PrepareMarch(p);
+    MarchLoadSettlement(*state);
+    const auto& m = state->locals.settlement.march;
+    EXPECT_GT(m.nodeLoad(2), m.nodeLoad(1));
+    EXPECT_EQ(m.nodeLoad(3), m.nodeLoad(2));
+}
+
 // An 8-ft embedded pile with a 2-ft stick-up in ten 12-in segments: the
 // midpoints of segments 9 and 10 (18 and 6 in below the head) lie above the
 // ground surface, 24 in below the head.

@@ -93,6 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
         // No critical movement: wc = 0.05 x 12 = 0.6 in; phi 35: p = 0.333, (0.2 / 0.6)^0.333 = 0.693615.
         UsaceCase{"SandMedium", UnitSystem::English, 1.0, 12.0, 0.0, 35.0, 7, 0.693615},
         UsaceCase{"SandDense", UnitSystem::English, 1.0, 12.0, 0.0, 40.0, 7, 0.759836},  // (1 / 3)^0.25
+        // phi exactly 38 still takes p = 0.333, not 0.25: (0.2 / 0.6)^0.333 = 0.693615.
+        UsaceCase{"SandMediumAt38", UnitSystem::English, 1.0, 12.0, 0.0, 38.0, 7, 0.693615},
         UsaceCase{"SiltAsSand", UnitSystem::English, 3.0, 12.0, 0.5, 30.0, 6, 0.4472136},
         // Clay, D = 12 in: 0.5 (0.1 / 0.12)^0.5 = 0.456435; 0.5 (0.01 / 0.12)^0.5 = 0.144338; at 0.5 in capped.
         UsaceCase{"Clay", UnitSystem::English, 2.0, 12.0, 0.5, 30.0, 6, 0.456435},
@@ -101,6 +103,17 @@ INSTANTIATE_TEST_SUITE_P(
         // SI, D = 0.3 m: wc = 0.015 m; W = 0.1 / 39.37 = 0.00254 m: (0.00254 / 0.015)^0.5 = 0.411502.
         UsaceCase{"SandSi", UnitSystem::SI, 1.0, 0.3, 0.0, 30.0, 6, 0.411502}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Every point of the USACE clay tip, D = 12 in, Qmax = 100 kips:
+// Q / Qmax = min(1, 0.5 (W / 0.12)^0.5), e.g. W = 0.005: 0.5 x 0.204124 = 0.102062;
+// W = 0.05: 0.5 x 0.645497 = 0.322749; W = 0.2: 0.5 x 1.290994 = 0.645497; from W = 0.5 on capped.
+TEST(UsaceTipCurve, AllTenPointsOfTheClayTip) {
+    auto state = TipFixture(UnitSystem::English, 2, 12.0, 100.0);
+    SetSoil(*state, {{0.0, 2.0}, {60.0, 2.0}});
+    BuildTipCurve(*state);
+    ExpectPoints(*state, {0, 0.0001, 0.005, 0.01, 0.05, 0.1, 0.2, 0.5, 1.0, 2.0},
+                 {0, 1443.38, 10206.2, 14433.8, 32274.9, 45643.5, 64549.7, 100000, 100000, 100000});
+}
 
 TEST(UsaceTipCurve, SiMovementsAreMetres) {
     auto state = TipFixture(UnitSystem::SI, 2, 0.3, 100.0);
@@ -137,6 +150,14 @@ TEST_P(TipSoil, FirstRowAtOrBelowTheTipsVerticalDepth) {
 INSTANTIATE_TEST_SUITE_P(Batters, TipSoil,
                          ::testing::Values(TipTypeCase{0.0, 2},     // 40 ft: row 4, clay
                                            TipTypeCase{0.2, 1}));  // 40 cos 0.2 = 39.20 ft: row 2, sand
+
+// A row exactly at the tip's depth is at or below it: the sand row at 40 ft,
+// not the clay row below it.
+TEST(TipSoil, RowOnTheTipsDepthIsTaken) {
+    auto state = TipFixture(UnitSystem::English, 2, 12.0, 100.0);
+    SetSoil(*state, {{0.0, 1.0}, {40.0, 1.0}, {40.0, 2.0}, {60.0, 2.0}});
+    EXPECT_EQ(TipSoilType(*state), 1);
+}
 
 TEST(TipSoil, BelowEveryRowTakesTheLastRowsType) {
     auto state = TipFixture(UnitSystem::English, 2, 12.0, 100.0);

@@ -142,6 +142,14 @@ TEST(VerificationCurves, UsaceSandTakesTheFrictionAngleOfItsLayersTopRow) {
     EXPECT_NEAR(s.transfer(1, 2), 0.56768, 1e-5);
 }
 
+// A depth on a layer boundary (50 ft, sand above, clay below) is reached by
+// the sand layer, rows 1 and 2: row 1's 30 degrees, not the clay's top row.
+TEST(VerificationCurves, DepthOnALayerBoundaryTakesTheUpperLayersTopRow) {
+    auto state = VerificationFixture({50.0});
+    PrintVerificationTzCurves(*state);
+    EXPECT_EQ(state->locals.settlement.stations.frictionAngle(1), 30.0);
+}
+
 TEST(VerificationCurves, DepthOnlyInALayerTooThinForStationsTakesTheLayerLookUp) {
     auto state = VerificationFixture({10.02});
     SetSoil(*state, {{0.0, 1.0, 30.0}, {10.0, 1.0, 32.0}, {10.0, 1.0, 36.0}, {10.05, 1.0, 38.0}});
