@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "methods/sublayer_walk.h"
 #include "state/analysis_state.h"
 
 namespace quarn {
@@ -20,6 +21,13 @@ struct CapacityTableSource {
     const NodeTable& capacity;           // ultimate capacity
     const NodeTable* plugLength;         // none for the user's load-transfer units
     const NodeTable& unitSideFriction;   // the fifth value of the capacity row
+    // The user's units give their unit side friction by sublayer: a node
+    // reads the sublayer below it, the last one when the node has none.
+    const SegmentProfile* bySublayer;
+
+    double UnitSideFrictionAt(int j) const {
+        return unitSideFriction(bySublayer != nullptr ? SublayerBelowNode(*bySublayer, j) : j);
+    }
 };
 
 CapacityTableSource TableSourceOf(const AnalysisState& state, MethodCode method);

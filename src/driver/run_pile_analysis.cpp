@@ -44,17 +44,21 @@ void CloseRunFiles(AnalysisState& state) {
 // end bearing) and the unit side friction that its table shows.
 void KeepMethodResults(AnalysisState& state, MethodCode method) {
     const int c = Code(method);
-    const NodeTable& unitSide = TableSourceOf(state, method).unitSideFriction;
+    const CapacityTableSource source = TableSourceOf(state, method);
     for (int j = 1; j <= state.nodes.nodeCount; ++j) {
         state.results.methodEndBearing(j, c) = method == MethodCode::UserUnits
                                                    ? state.results.userEndBearing(j)
                                                    : state.capacity.tipCapacity(j);
-        state.results.unitSideProfile(j, c) = unitSide(j);
+        state.results.unitSideProfile(j, c) = source.UnitSideFrictionAt(j);
     }
 }
 
-// The factor on unit end bearing at node j: that of the sublayer below it.
-double BearingFactorAt(const AnalysisState& state, int j) { return state.profile.bearingFactorLrfd(j); }
+// The factor on unit end bearing at node j: that of the sublayer below it, or
+// the last sublayer's for a tip node on the bottom of the profile, which has
+// no sublayer below it (like every other value a node takes by its number).
+double BearingFactorAt(const AnalysisState& state, int j) {
+    return state.profile.bearingFactorLrfd(SublayerBelowNode(state.profile, j));
+}
 
 void PrintTableIfSelected(AnalysisState& state, MethodCode method) {
     if (TableIsPrinted(state, method)) PrintCapacityTable(state, method);
