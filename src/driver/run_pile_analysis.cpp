@@ -307,10 +307,10 @@ bool CheckSoilDepth(AnalysisState& state) {
 
 void FormNodeGrid(AnalysisState& state) {
     state.nodes.nodeCount = NodeCountOf(state.pile);
-    const int m = state.nodes.nodeCount - 1;
-    const int k = state.options.printInterval < 1 ? 1 : state.options.printInterval;
-    const int q = (m + k) / k;
-    state.nodes.printedRowCount = q + ((q - 1) * k + 1 < state.nodes.nodeCount ? 1 : 0);
+    // Counted from the rows themselves, so that the count the plot header
+    // announces is the number of rows every table prints.
+    state.nodes.printedRowCount =
+        static_cast<int>(PrintedNodes(state.nodes.nodeCount, state.options.printInterval).size());
 }
 
 void ResetNodePositions(AnalysisState& state) {
