@@ -1,7 +1,6 @@
 // The run driver: the order in which every step of one analysis runs.
 #include "driver/run_pile_analysis.h"
 
-#include <climits>
 #include <cmath>
 #include <cstdio>
 
@@ -215,7 +214,7 @@ void RunAnalysisSteps(AnalysisState& state, int& status) {
         status = 1;
         return;
     }
-    state.pile.verticalIncrement = state.pile.lengthIncrement * std::cos(state.pile.batter);
+    FormVerticalIncrement(state);
     state.run.pass = 1;
     state.run.userUnitsDone = 0;
     RunPassesAndSettlement(state, EngineRoutines());
