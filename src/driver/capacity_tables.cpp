@@ -149,8 +149,8 @@ void PrintHeading(AnalysisState& state, MethodCode method, TableShape shape) {
 
 }  // namespace
 
-CapacityTableSource TableSourceOf(const AnalysisState& state, MethodCode method) {
-    const MethodResults& r = state.results;
+CapacityTableSource TableSourceOf(AnalysisState& state, MethodCode method) {
+    MethodResults& r = state.results;
     const int slot = SlotOfMethod(Code(method));
     switch (method) {
         case MethodCode::UserUnits:

@@ -59,6 +59,17 @@ double BearingFactorAt(const AnalysisState& state, int j) {
     return state.profile.bearingFactorLrfd(SublayerBelowNode(state.profile, j));
 }
 
+// Factors a method's end bearing (the self weight under tension) at every
+// node and forms the ultimate capacity its table prints, in the arrays the
+// table reads.
+void FactorEndBearing(AnalysisState& state, MethodCode method) {
+    const CapacityTableSource source = TableSourceOf(state, method);
+    for (int j = 1; j <= state.nodes.nodeCount; ++j) {
+        source.endBearing(j) *= BearingFactorAt(state, j);
+        source.capacity(j) = source.sideResistance(j) + source.endBearing(j);
+    }
+}
+
 void PrintTableIfSelected(AnalysisState& state, MethodCode method) {
     if (TableIsPrinted(state, method)) PrintCapacityTable(state, method);
 }
@@ -109,10 +120,7 @@ private:
             s.results.methodSideResistance(j, Code(MethodCode::UserUnits)) = s.results.userSideResistance(j);
         }
         ResetNodePositions(s);
-        for (int j = 1; j <= s.nodes.nodeCount; ++j) {
-            s.results.userEndBearing(j) *= BearingFactorAt(s, j);
-            s.results.generalCapacity(j) = s.results.userSideResistance(j) + s.results.userEndBearing(j);
-        }
+        FactorEndBearing(s, MethodCode::UserUnits);
         PrintTableIfSelected(s, MethodCode::UserUnits);
         s.run.userUnitsDone = 1;
     }
@@ -122,19 +130,11 @@ private:
         RunMethod(r_.fhwaSideFriction, MethodCode::Fhwa);
         RunMethod(r_.usaceSideFriction, MethodCode::Usace);
         RunMethod(r_.lambdaSideFriction, MethodCode::Lambda);
-        MethodResults& r = s.results;
-        for (int j = 1; j <= s.nodes.nodeCount; ++j) {
-            const double f = BearingFactorAt(s, j);
-            r.fhwaTipCapacity(j) *= f;
-            r.fhwaCapacity(j) = s.locals.fhwa.cumulativeSideResistance(j) + r.fhwaTipCapacity(j);
-            r.usaceTipCapacity(j) *= f;
-            // The USACE sums are still in the shared arrays: the Revised Lambda
-            // routine keeps its own.
-            r.usaceCapacity(j) = s.side.cumulativeSide(j) + r.usaceTipCapacity(j);
-            s.capacity.tipCapacity(j) *= f;
-            r.lambdaCapacity(j) = s.locals.lambda.cumulativeSideResistance(j) + s.capacity.tipCapacity(j);
-        }
-        for (MethodCode m : {MethodCode::Fhwa, MethodCode::Usace, MethodCode::Lambda}) PrintTableIfSelected(s, m);
+        // The USACE sums are still in the shared arrays: the Revised Lambda
+        // routine keeps its own.
+        const MethodCode passOne[] = {MethodCode::Fhwa, MethodCode::Usace, MethodCode::Lambda};
+        for (MethodCode m : passOne) FactorEndBearing(s, m);
+        for (MethodCode m : passOne) PrintTableIfSelected(s, m);
     }
 
     // API RP-2A and each cone method: run, factor the end bearing, print the
@@ -142,10 +142,7 @@ private:
     void RunSharedTableMethod(const PassRoutines::Routine& sideFriction, MethodCode method) {
         AnalysisState& s = state_;
         RunMethod(sideFriction, method);
-        for (int j = 1; j <= s.nodes.nodeCount; ++j) {
-            s.capacity.tipCapacity(j) *= BearingFactorAt(s, j);
-            s.results.sharedCapacity(j) = s.side.cumulativeSide(j) + s.capacity.tipCapacity(j);
-        }
+        FactorEndBearing(s, method);
         PrintTableIfSelected(s, method);
     }
 
