@@ -149,22 +149,22 @@ void PrintHeading(AnalysisState& state, MethodCode method, TableShape shape) {
 
 }  // namespace
 
-CapacityTableSource TableSourceOf(const AnalysisState& state, MethodCode method) {
-    const MethodResults& r = state.results;
+CapacityTableSource TableSourceOf(AnalysisState& state, MethodCode method) {
+    MethodResults& r = state.results;
     const int slot = SlotOfMethod(Code(method));
     switch (method) {
         case MethodCode::UserUnits:
             return {slot, r.userSideResistance, r.userEndBearing, r.generalCapacity, nullptr,
-                    state.profile.userUnitFriction};
+                    state.profile.userUnitFriction, &state.profile};
         case MethodCode::Fhwa:
             return {slot, state.locals.fhwa.cumulativeSideResistance, r.fhwaTipCapacity, r.fhwaCapacity,
-                    &r.fhwaPlugLength, state.locals.fhwa.unitFriction};
+                    &r.fhwaPlugLength, state.locals.fhwa.unitFriction, nullptr};
         case MethodCode::Usace:
             return {slot, state.side.cumulativeSide, r.usaceTipCapacity, r.usaceCapacity, &r.usacePlugLength,
-                    state.side.unitFriction};
+                    state.side.unitFriction, nullptr};
         case MethodCode::Lambda:
             return {slot, state.locals.lambda.cumulativeSideResistance, state.capacity.tipCapacity, r.lambdaCapacity,
-                    &state.capacity.plugLength, state.locals.lambda.unitFriction};
+                    &state.capacity.plugLength, state.locals.lambda.unitFriction, nullptr};
         case MethodCode::Api:
         case MethodCode::Ngi:
         case MethodCode::Icp:
@@ -172,7 +172,7 @@ CapacityTableSource TableSourceOf(const AnalysisState& state, MethodCode method)
         case MethodCode::Uwa: break;
     }
     return {slot, state.side.cumulativeSide, state.capacity.tipCapacity, r.sharedCapacity, &state.capacity.plugLength,
-            state.side.limitedUnitSide};
+            state.side.limitedUnitSide, nullptr};
 }
 
 std::vector<int> PrintedNodes(int nodeCount, int printInterval) {
@@ -199,7 +199,7 @@ void PrintCapacityTable(AnalysisState& state, MethodCode method) {
         if (HasPlugColumns(shape)) row.push_back((*source.plugLength)(j));
         WriteRecord(state.out.report, RowLayout(shape), row);
         WriteCapacityRow(state, position, source.sideResistance(j), source.endBearing(j), source.capacity(j),
-                         source.unitSideFriction(j));
+                         source.UnitSideFrictionAt(j));
     }
 }
 

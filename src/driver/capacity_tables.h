@@ -5,24 +5,33 @@
 
 #include <vector>
 
+#include "methods/sublayer_walk.h"
 #include "state/analysis_state.h"
 
 namespace quarn {
 
 // Where one method's table finds its values, all by node.  The arrays belong
-// to the method's routine, its capacity integration or the driver's factoring;
-// the shared ones are overwritten by the next method, so a table is printed
-// while they still hold its own method's values.
+// to the method's routine, its capacity integration or the driver's factoring
+// (which writes the end bearing and the capacity in place); the shared ones
+// are overwritten by the next method, so a table is printed while they still
+// hold its own method's values.
 struct CapacityTableSource {
     int slot;                            // ResultSlot: the plug state's column
     const NodeTable& sideResistance;     // total skin friction, factored
-    const NodeTable& endBearing;         // factored end bearing, or the self weight under tension
-    const NodeTable& capacity;           // ultimate capacity
+    NodeTable& endBearing;               // factored end bearing, or the self weight under tension
+    NodeTable& capacity;                 // ultimate capacity
     const NodeTable* plugLength;         // none for the user's load-transfer units
     const NodeTable& unitSideFriction;   // the fifth value of the capacity row
+    // The user's units give their unit side friction by sublayer: a node
+    // reads the sublayer below it, the last one when the node has none.
+    const SegmentProfile* bySublayer;
+
+    double UnitSideFrictionAt(int j) const {
+        return unitSideFriction(bySublayer != nullptr ? SublayerBelowNode(*bySublayer, j) : j);
+    }
 };
 
-CapacityTableSource TableSourceOf(const AnalysisState& state, MethodCode method);
+CapacityTableSource TableSourceOf(AnalysisState& state, MethodCode method);
 
 // The nodes a capacity table prints: 1, 1 + k, 1 + 2k, ... and always the last
 // one, k being the print interval (an interval below 1 is taken as 1).

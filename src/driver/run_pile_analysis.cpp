@@ -1,7 +1,6 @@
 // The run driver: the order in which every step of one analysis runs.
 #include "driver/run_pile_analysis.h"
 
-#include <climits>
 #include <cmath>
 #include <cstdio>
 
@@ -44,17 +43,32 @@ void CloseRunFiles(AnalysisState& state) {
 // end bearing) and the unit side friction that its table shows.
 void KeepMethodResults(AnalysisState& state, MethodCode method) {
     const int c = Code(method);
-    const NodeTable& unitSide = TableSourceOf(state, method).unitSideFriction;
+    const CapacityTableSource source = TableSourceOf(state, method);
     for (int j = 1; j <= state.nodes.nodeCount; ++j) {
         state.results.methodEndBearing(j, c) = method == MethodCode::UserUnits
                                                    ? state.results.userEndBearing(j)
                                                    : state.capacity.tipCapacity(j);
-        state.results.unitSideProfile(j, c) = unitSide(j);
+        state.results.unitSideProfile(j, c) = source.UnitSideFrictionAt(j);
     }
 }
 
-// The factor on unit end bearing at node j: that of the sublayer below it.
-double BearingFactorAt(const AnalysisState& state, int j) { return state.profile.bearingFactorLrfd(j); }
+// The factor on unit end bearing at node j: that of the sublayer below it, or
+// the last sublayer's for a tip node on the bottom of the profile, which has
+// no sublayer below it (like every other value a node takes by its number).
+double BearingFactorAt(const AnalysisState& state, int j) {
+    return state.profile.bearingFactorLrfd(SublayerBelowNode(state.profile, j));
+}
+
+// Factors a method's end bearing (the self weight under tension) at every
+// node and forms the ultimate capacity its table prints, in the arrays the
+// table reads.
+void FactorEndBearing(AnalysisState& state, MethodCode method) {
+    const CapacityTableSource source = TableSourceOf(state, method);
+    for (int j = 1; j <= state.nodes.nodeCount; ++j) {
+        source.endBearing(j) *= BearingFactorAt(state, j);
+        source.capacity(j) = source.sideResistance(j) + source.endBearing(j);
+    }
+}
 
 void PrintTableIfSelected(AnalysisState& state, MethodCode method) {
     if (TableIsPrinted(state, method)) PrintCapacityTable(state, method);
@@ -106,10 +120,7 @@ private:
             s.results.methodSideResistance(j, Code(MethodCode::UserUnits)) = s.results.userSideResistance(j);
         }
         ResetNodePositions(s);
-        for (int j = 1; j <= s.nodes.nodeCount; ++j) {
-            s.results.userEndBearing(j) *= BearingFactorAt(s, j);
-            s.results.generalCapacity(j) = s.results.userSideResistance(j) + s.results.userEndBearing(j);
-        }
+        FactorEndBearing(s, MethodCode::UserUnits);
         PrintTableIfSelected(s, MethodCode::UserUnits);
         s.run.userUnitsDone = 1;
     }
@@ -119,19 +130,11 @@ private:
         RunMethod(r_.fhwaSideFriction, MethodCode::Fhwa);
         RunMethod(r_.usaceSideFriction, MethodCode::Usace);
         RunMethod(r_.lambdaSideFriction, MethodCode::Lambda);
-        MethodResults& r = s.results;
-        for (int j = 1; j <= s.nodes.nodeCount; ++j) {
-            const double f = BearingFactorAt(s, j);
-            r.fhwaTipCapacity(j) *= f;
-            r.fhwaCapacity(j) = s.locals.fhwa.cumulativeSideResistance(j) + r.fhwaTipCapacity(j);
-            r.usaceTipCapacity(j) *= f;
-            // The USACE sums are still in the shared arrays: the Revised Lambda
-            // routine keeps its own.
-            r.usaceCapacity(j) = s.side.cumulativeSide(j) + r.usaceTipCapacity(j);
-            s.capacity.tipCapacity(j) *= f;
-            r.lambdaCapacity(j) = s.locals.lambda.cumulativeSideResistance(j) + s.capacity.tipCapacity(j);
-        }
-        for (MethodCode m : {MethodCode::Fhwa, MethodCode::Usace, MethodCode::Lambda}) PrintTableIfSelected(s, m);
+        // The USACE sums are still in the shared arrays: the Revised Lambda
+        // routine keeps its own.
+        const MethodCode passOne[] = {MethodCode::Fhwa, MethodCode::Usace, MethodCode::Lambda};
+        for (MethodCode m : passOne) FactorEndBearing(s, m);
+        for (MethodCode m : passOne) PrintTableIfSelected(s, m);
     }
 
     // API RP-2A and each cone method: run, factor the end bearing, print the
@@ -139,10 +142,7 @@ private:
     void RunSharedTableMethod(const PassRoutines::Routine& sideFriction, MethodCode method) {
         AnalysisState& s = state_;
         RunMethod(sideFriction, method);
-        for (int j = 1; j <= s.nodes.nodeCount; ++j) {
-            s.capacity.tipCapacity(j) *= BearingFactorAt(s, j);
-            s.results.sharedCapacity(j) = s.side.cumulativeSide(j) + s.capacity.tipCapacity(j);
-        }
+        FactorEndBearing(s, method);
         PrintTableIfSelected(s, method);
     }
 
@@ -212,7 +212,7 @@ void RunAnalysisSteps(AnalysisState& state, int& status) {
         status = 1;
         return;
     }
-    state.pile.verticalIncrement = state.pile.lengthIncrement * std::cos(state.pile.batter);
+    FormVerticalIncrement(state);
     state.run.pass = 1;
     state.run.userUnitsDone = 0;
     RunPassesAndSettlement(state, EngineRoutines());
@@ -304,10 +304,10 @@ bool CheckSoilDepth(AnalysisState& state) {
 
 void FormNodeGrid(AnalysisState& state) {
     state.nodes.nodeCount = NodeCountOf(state.pile);
-    const int m = state.nodes.nodeCount - 1;
-    const int k = state.options.printInterval < 1 ? 1 : state.options.printInterval;
-    const int q = (m + k) / k;
-    state.nodes.printedRowCount = q + ((q - 1) * k + 1 < state.nodes.nodeCount ? 1 : 0);
+    // Counted from the rows themselves, so that the count the plot header
+    // announces is the number of rows every table prints.
+    state.nodes.printedRowCount =
+        static_cast<int>(PrintedNodes(state.nodes.nodeCount, state.options.printInterval).size());
 }
 
 void ResetNodePositions(AnalysisState& state) {

@@ -398,5 +398,38 @@ TEST(PassTables, ZeroBearingFactorPrintsNoEndBearingButHandsOverTheUnfactored) {
     EXPECT_EQ(f.engine.handedTip, (std::vector<double>{41, 42, 43}));
 }
 
+// The tip node of a profile that ends at the tip has no sublayer below it:
+// it takes the last sublayer's factor on unit end bearing and, for the user's
+// units, the last sublayer's unit side friction.
+// Regression: the tip took the cleared entry beyond the profile, so its end
+// bearing printed 0 and the GENERAL unit side friction 0.
+// Two sublayers, three nodes; node 3 (position 2.0):
+//   GENERAL  side 503, end (50 + 3) x 0.5 = 26.5, capacity 529.5, unit 0.4 (sublayer 2)
+//   API      side 403, end (40 + 3) x 0.5 = 21.5, capacity 424.5, unit 4.3
+TEST(PassTables, TipNodeBelowTheLastSublayerTakesTheLastSublayersValues) {
+    RunFixture f;
+    f.state.methodFlags.selected(Code(MethodCode::UserUnits)) = 1;
+    f.state.methodFlags.selected(Code(MethodCode::Api)) = 1;
+    f.state.options.loadTransferMethod = Code(MethodCode::UserUnits);
+    f.engine.userUnitFriction = 0.25;
+    PassRoutines routines = f.engine.Routines();
+    const PassRoutines::Routine build = routines.buildSegmentProfile;
+    routines.buildSegmentProfile = [build](AnalysisState& s) {
+        build(s);
+        s.profile.segmentCount = 2;
+        s.profile.userUnitFriction(2) = 0.4;
+        for (int j = 3; j <= 5; ++j) {  // what a rebuild leaves beyond the profile
+            s.profile.bearingFactorLrfd(j) = 0.0;
+            s.profile.userUnitFriction(j) = 0.0;
+        }
+    };
+    RunPassesAndSettlement(f.state, routines);
+    const std::vector<std::string> lines = f.PlotLines();
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines[3], PlotRow(2.0, 503, 26.5, 529.5, 0.4));
+    EXPECT_EQ(lines[6], PlotRow(2.0, 403, 21.5, 424.5, 4.3));
+    EXPECT_EQ(f.engine.handedUnitSide, (std::vector<double>{0.25, 0.4, 0.4}));
+}
+
 }  // namespace
 }  // namespace quarn
