@@ -450,6 +450,30 @@ TEST(FhwaAccumulation, NodesTakeTheSublayerThatHoldsThem) {
     }
 }
 
+// A pile longer than the profile: the sand of the stress profile (0, 1),
+// (1, 2) on sublayers of 1 ft, V = 1 and 30 degrees (c_s = 0.3277228542 per
+// unit of stress as above), a pile 3 ft long.  The node at 3 ft lies below
+// the last sublayer and holds its bottom value (stress 2), not a value
+// extrapolated to stress 3; its limit and factor are the last sublayer's.
+TEST(FhwaAccumulation, NodeBelowTheProfileHoldsTheLastSublayer) {
+    auto s = NewState(kEnglish);
+    s->pile.tipArea = 1.0;
+    s->pile.length = 3.0;
+    BuildProfile(*s, 1.0, 2.0, {{0, 2, kSand, 0, 30}});
+    s->profile.verticalStress(1) = {0.0, 1.0};
+    s->profile.verticalStress(2) = {1.0, 2.0};
+    s->profile.frictionFactor(2) = 0.5;
+    FhwaSideFriction(*s);
+    constexpr double cs = 0.3277228542;
+    EXPECT_NEAR(s->locals.fhwa.unitFriction(3), 2 * cs, Tolerance(2 * cs));
+    EXPECT_NEAR(s->locals.fhwa.unitFriction(4), 2 * cs, Tolerance(2 * cs));
+    // Q(2..4) = (0 + 1), (1 + 2), (2 + 2) x cs/2 x 3.14159; factored with
+    // sublayers 2, 2 and 2 (the last one for nodes 3 and 4): 0.5 x (1 + 3 + 4).
+    const double c = cs / 2 * static_cast<double>(3.14159f);
+    EXPECT_NEAR(s->locals.fhwa.segmentForce(4), 4 * c, Tolerance(4 * c));
+    EXPECT_NEAR(s->locals.fhwa.cumulativeSideResistance(4), 0.5 * 8 * c, Tolerance(4 * c));
+}
+
 // SI: the perimeter of a 300-mm pile is 3.14159 x 0.3 m.  Clay of 50 kPa with
 // case 1 given, ratio 2 / 0.3 below 10, so alpha is 1.0:
 // Q = (50 + 50) x 1/2 x 0.942477 = 47.123852 kN per segment.
