@@ -190,6 +190,12 @@ INSTANTIATE_TEST_SUITE_P(
         BandCase{"between 25 and 30 degrees: a blend", kEnglish, 27.5, 0, 0.2668176916},
         // K30 1.15; CF = 0.82 + 0.26 x 0.12 = 0.8512; sin(19.56 deg)
         BandCase{"at 30 degrees: the 30-degree chart", kEnglish, 30, 0, 0.3277228542},
+        // K = 1.15 + 0.6 x 2.5/5 = 1.45; CF = 0.78875 + 0.26 x 0.13875 = 0.824825; sin(21.19 deg)
+        BandCase{"between 30 and 35 degrees: a blend", kEnglish, 32.5, 0, 0.4323068617},
+        // K35 1.75; CF = 0.7575 + 0.26 x 0.1575 = 0.79845; sin(22.82 deg)
+        BandCase{"at 35 degrees: the 35-degree chart", kEnglish, 35, 0, 0.5419201031},
+        // K = 1.75 + 1.25 x 2.5/5 = 2.375; CF = 0.72625 + 0.26 x 0.17625 = 0.772075; sin(24.45 deg)
+        BandCase{"between 35 and 40 degrees: a blend", kEnglish, 37.5, 0, 0.7589572763},
         // K40 3.0; CF = 0.69 + 0.26 x 0.195 = 0.7407; sin(26.08 deg)
         BandCase{"at 40 degrees: the 40-degree chart", kEnglish, 40, 0, 0.9768918934},
         // K40 3.0; CF = 0.62 + 0.26 x 0.22 = 0.6772; sin(29.34 deg)
