@@ -67,8 +67,7 @@ constexpr CurveFamily<10, 2> kStiffClay{
 };
 
 double AdhesionFactor(const auto& chart, double su, double embedmentRatio, int unitSystem) {
-    const double suKsf = unitSystem == static_cast<int>(UnitSystem::SI) ? su / kKpaPerKsf : su;
-    return ReadFamily(chart, suKsf, embedmentRatio);
+    return ReadFamily(chart, ShearStrengthInKsf(su, unitSystem), embedmentRatio);
 }
 
 // delta/phi by displaced volume (ft^3/ft), one column per pile type: 1 steel
@@ -144,6 +143,10 @@ constexpr CurveFamily<9, 7> kCorrectionFactor{
 };
 
 }  // namespace
+
+double ShearStrengthInKsf(double su, int unitSystem) {
+    return unitSystem == static_cast<int>(UnitSystem::SI) ? su / kKpaPerKsf : su;
+}
 
 double TomlinsonAlphaCase1(double su, double embedmentRatio, int unitSystem) {
     return AdhesionFactor(kSandOverStiffClay, su, embedmentRatio, unitSystem);

@@ -74,7 +74,6 @@ void NordlundPair(AnalysisState& state, int i) {
 
 // ---- Tomlinson in clay and silt ----
 
-constexpr double kKpaPerKsf = 47.88f;
 // A sublayer above within this of the sand code is sand.
 constexpr double kSandAbove = 1e-10f;
 // Clay above weaker than this (ksf) is soft clay.
@@ -112,7 +111,7 @@ int TomlinsonCase(const AnalysisState& state, int i, int caseWord) {
     if (caseWord == kUndetermined) {
         caseWord = kStiffClayCase;
         if (p.segmentCount > 2 && i > 1) {
-            const double suAbove = English(state) ? p.shearStrength(i - 1) : p.shearStrength(i - 1) / kKpaPerKsf;
+            const double suAbove = ShearStrengthInKsf(p.shearStrength(i - 1), state.units.unitSystem);
             if (p.soilType(i - 1) - kSand < kSandAbove) {
                 caseWord = 1;
             } else if (suAbove < kSoftClayStrength) {
