@@ -1,7 +1,7 @@
 // The charts of the FHWA side friction as constant tables.  Each chart is a
 // family of curves on one abscissa axis, one curve per value of its
-// parameter, and is read by the same clamped look-up twice: along every curve
-// at the abscissa, then across the curves at the parameter.
+// parameter, and is read by the engine's clamped look-up twice: along every
+// curve at the abscissa, then across the curves at the parameter.
 #include "methods/fhwa_charts.h"
 
 #include <array>
@@ -9,22 +9,11 @@
 #include <string>
 
 #include "driver/input_error.h"
+#include "methods/clamped_lookup.h"
 #include "state/enums.h"
 
 namespace quarn {
 namespace {
-
-// Linear interpolation between tabulated points that holds the end values:
-// at or below the first abscissa the first value, at or beyond the last the
-// last, between x(k - 1) <= x < x(k) the straight line through the two points.
-template <std::size_t N>
-double ClampedLookUp(const std::array<double, N>& xs, const std::array<double, N>& ys, double x) {
-    if (x <= xs.front()) return ys.front();
-    for (std::size_t k = 1; k < N; ++k) {
-        if (x < xs[k]) return ys[k - 1] + (ys[k] - ys[k - 1]) * (x - xs[k - 1]) / (xs[k] - xs[k - 1]);
-    }
-    return ys.back();
-}
 
 // Curves drawn on one abscissa axis, each for one value of a parameter.
 template <std::size_t NX, std::size_t NC>
@@ -78,8 +67,7 @@ constexpr CurveFamily<10, 2> kStiffClay{
 };
 
 double AdhesionFactor(const auto& chart, double su, double embedmentRatio, int unitSystem) {
-    const double suKsf = unitSystem == static_cast<int>(UnitSystem::SI) ? su / kKpaPerKsf : su;
-    return ReadFamily(chart, suKsf, embedmentRatio);
+    return ReadFamily(chart, ShearStrengthInKsf(su, unitSystem), embedmentRatio);
 }
 
 // delta/phi by displaced volume (ft^3/ft), one column per pile type: 1 steel
@@ -155,6 +143,10 @@ constexpr CurveFamily<9, 7> kCorrectionFactor{
 };
 
 }  // namespace
+
+double ShearStrengthInKsf(double su, int unitSystem) {
+    return unitSystem == static_cast<int>(UnitSystem::SI) ? su / kKpaPerKsf : su;
+}
 
 double TomlinsonAlphaCase1(double su, double embedmentRatio, int unitSystem) {
     return AdhesionFactor(kSandOverStiffClay, su, embedmentRatio, unitSystem);

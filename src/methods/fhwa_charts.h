@@ -6,6 +6,10 @@
 
 namespace quarn {
 
+// An undrained shear strength in the run's stress unit (ksf, or kPa when
+// unitSystem is 2) in ksf, the unit Tomlinson's charts and rules are drawn in.
+double ShearStrengthInKsf(double su, int unitSystem);
+
 // Tomlinson's adhesion factor alpha for an undrained shear strength su in the
 // run's stress unit (ksf, or kPa when unitSystem is 2) and an embedment ratio.
 // Case 1: sand or sandy gravel over stiff clay.

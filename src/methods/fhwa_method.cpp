@@ -74,7 +74,6 @@ void NordlundPair(AnalysisState& state, int i) {
 
 // ---- Tomlinson in clay and silt ----
 
-constexpr double kKpaPerKsf = 47.88f;
 // A sublayer above within this of the sand code is sand.
 constexpr double kSandAbove = 1e-10f;
 // Clay above weaker than this (ksf) is soft clay.
@@ -112,7 +111,7 @@ int TomlinsonCase(const AnalysisState& state, int i, int caseWord) {
     if (caseWord == kUndetermined) {
         caseWord = kStiffClayCase;
         if (p.segmentCount > 2 && i > 1) {
-            const double suAbove = English(state) ? p.shearStrength(i - 1) : p.shearStrength(i - 1) / kKpaPerKsf;
+            const double suAbove = ShearStrengthInKsf(p.shearStrength(i - 1), state.units.unitSystem);
             if (p.soilType(i - 1) - kSand < kSandAbove) {
                 caseWord = 1;
             } else if (suAbove < kSoftClayStrength) {
@@ -180,29 +179,17 @@ constexpr double kPi = 3.14159f;
 // kN) is held to it.
 constexpr double kForceTolerance = 1e-6f;
 
-// The unit friction at vertical depth z, linear in the sublayer that holds it;
-// a depth within the tolerance of a sublayer boundary belongs to the sublayer
-// above, and one below the profile takes the bottom value of the last sublayer.
-double FrictionAtDepth(const AnalysisState& state, double z) {
-    const SegmentProfile& p = state.profile;
-    const PairTable<500>& pair = state.locals.fhwa.fhwaPair;
-    int k = 1;
-    double s = p.sublayerThickness(1);
-    while (z - s > kDepthTolerance && k < p.segmentCount) {
-        ++k;
-        s += p.sublayerThickness(k);
-    }
-    if (z - s > kDepthTolerance) return pair(k).bottom;
-    const double t = p.sublayerThickness(k);
-    return pair(k).top + (pair(k).bottom - pair(k).top) * (z - (s - t)) / t;
-}
-
+// A node's unit friction is linear in the sublayer that holds it; a node on a
+// sublayer boundary takes the bottom value of the sublayer above, and one
+// below the profile the bottom value of the last sublayer.
 void NodeFriction(AnalysisState& state, int n) {
     FhwaLocals& fhwa = state.locals.fhwa;
+    const SegmentProfile& p = state.profile;
     for (int j = 1; j <= n; ++j) {
         const double z = (j - 1) * state.pile.verticalIncrement;
         const bool frictionless = z - state.pile.zeroFrictionLength <= -kDepthTolerance;
-        fhwa.unitFriction(j) = frictionless ? 0.0 : FrictionAtDepth(state, z);
+        fhwa.unitFriction(j) =
+            frictionless ? 0.0 : PairValueAt(fhwa.fhwaPair, p.sublayerThickness, p.segmentCount, z);
         state.nodes.nodeDepth(j) = z;
     }
 }
@@ -289,7 +276,7 @@ double NordlundDisplacedVolume(const AnalysisState& state, int i) {
 void FhwaSideFriction(AnalysisState& state) {
     state.run.resultSlot = kFhwaSlot;
     FrictionBySublayer(state);
-    const int n = static_cast<int>(state.pile.length / state.pile.lengthIncrement + kDepthTolerance) + 1;
+    const int n = NodeCountOf(state.pile);
     NodeFriction(state, n);
     NodeLimits(state, n);
     Segments(state, n);

@@ -190,6 +190,12 @@ INSTANTIATE_TEST_SUITE_P(
         BandCase{"between 25 and 30 degrees: a blend", kEnglish, 27.5, 0, 0.2668176916},
         // K30 1.15; CF = 0.82 + 0.26 x 0.12 = 0.8512; sin(19.56 deg)
         BandCase{"at 30 degrees: the 30-degree chart", kEnglish, 30, 0, 0.3277228542},
+        // K = 1.15 + 0.6 x 2.5/5 = 1.45; CF = 0.78875 + 0.26 x 0.13875 = 0.824825; sin(21.19 deg)
+        BandCase{"between 30 and 35 degrees: a blend", kEnglish, 32.5, 0, 0.4323068617},
+        // K35 1.75; CF = 0.7575 + 0.26 x 0.1575 = 0.79845; sin(22.82 deg)
+        BandCase{"at 35 degrees: the 35-degree chart", kEnglish, 35, 0, 0.5419201031},
+        // K = 1.75 + 1.25 x 2.5/5 = 2.375; CF = 0.72625 + 0.26 x 0.17625 = 0.772075; sin(24.45 deg)
+        BandCase{"between 35 and 40 degrees: a blend", kEnglish, 37.5, 0, 0.7589572763},
         // K40 3.0; CF = 0.69 + 0.26 x 0.195 = 0.7407; sin(26.08 deg)
         BandCase{"at 40 degrees: the 40-degree chart", kEnglish, 40, 0, 0.9768918934},
         // K40 3.0; CF = 0.62 + 0.26 x 0.22 = 0.6772; sin(29.34 deg)
@@ -448,6 +454,30 @@ TEST(FhwaAccumulation, NodesTakeTheSublayerThatHoldsThem) {
         if (j > 1) sum += cs * (stress[j - 2] + stress[j - 1]) / 2 * static_cast<double>(3.14159f);
         EXPECT_NEAR(s->locals.fhwa.cumulativeSideResistance(j), sum, Tolerance(sum));
     }
+}
+
+// A pile longer than the profile: the sand of the stress profile (0, 1),
+// (1, 2) on sublayers of 1 ft, V = 1 and 30 degrees (c_s = 0.3277228542 per
+// unit of stress as above), a pile 3 ft long.  The node at 3 ft lies below
+// the last sublayer and holds its bottom value (stress 2), not a value
+// extrapolated to stress 3; its limit and factor are the last sublayer's.
+TEST(FhwaAccumulation, NodeBelowTheProfileHoldsTheLastSublayer) {
+    auto s = NewState(kEnglish);
+    s->pile.tipArea = 1.0;
+    s->pile.length = 3.0;
+    BuildProfile(*s, 1.0, 2.0, {{0, 2, kSand, 0, 30}});
+    s->profile.verticalStress(1) = {0.0, 1.0};
+    s->profile.verticalStress(2) = {1.0, 2.0};
+    s->profile.frictionFactor(2) = 0.5;
+    FhwaSideFriction(*s);
+    constexpr double cs = 0.3277228542;
+    EXPECT_NEAR(s->locals.fhwa.unitFriction(3), 2 * cs, Tolerance(2 * cs));
+    EXPECT_NEAR(s->locals.fhwa.unitFriction(4), 2 * cs, Tolerance(2 * cs));
+    // Q(2..4) = (0 + 1), (1 + 2), (2 + 2) x cs/2 x 3.14159; factored with
+    // sublayers 2, 2 and 2 (the last one for nodes 3 and 4): 0.5 x (1 + 3 + 4).
+    const double c = cs / 2 * static_cast<double>(3.14159f);
+    EXPECT_NEAR(s->locals.fhwa.segmentForce(4), 4 * c, Tolerance(4 * c));
+    EXPECT_NEAR(s->locals.fhwa.cumulativeSideResistance(4), 0.5 * 8 * c, Tolerance(4 * c));
 }
 
 // SI: the perimeter of a 300-mm pile is 3.14159 x 0.3 m.  Clay of 50 kPa with
