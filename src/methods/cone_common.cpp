@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "methods/accumulation.h"
+#include "methods/clamped_lookup.h"
 #include "textio/layout.h"
 
 namespace quarn {
@@ -38,7 +39,9 @@ constexpr double kSensitivityWeight = 0.625f;
 constexpr double kYieldRatioExponent = 0.42f;
 constexpr double kClayDepthExponent = 0.20f;
 constexpr double kClayStressFactor = 0.8f;
-constexpr double kMinimumClayStress = 1e-10f;  // SI only: NGI has floored it already in English
+// The bottom stress of a clay sublayer is kept above zero: the strength
+// ratio su / s'v of NGI divides by it.
+constexpr double kMinimumClayStress = 1e-10f;
 
 }  // namespace
 
@@ -70,16 +73,12 @@ double SandInterfaceTangent(double frictionAngle) {
     return std::tan((frictionAngle - kSandInterfaceReduction) / kDegreesPerRadian);
 }
 
-double ClayInterfaceAngle(double plasticIndex) {
-    if (plasticIndex <= kClayDeltaIndex.front()) return kClayDeltaValue.front();
-    for (int k = 1; k < kClayChartPoints; ++k) {
-        if (plasticIndex <= kClayDeltaIndex[k]) {
-            return kClayDeltaValue[k] - (kClayDeltaIndex[k] - plasticIndex) *
-                                            (kClayDeltaValue[k] - kClayDeltaValue[k - 1]) /
-                                            (kClayDeltaIndex[k] - kClayDeltaIndex[k - 1]);
-        }
-    }
-    return kClayDeltaValue.back();
+double ClayInterfaceAngle(double plasticIndex) { return ClampedLookUp(kClayDeltaIndex, kClayDeltaValue, plasticIndex); }
+
+double FloorClayBottomStress(AnalysisState& state, int i) {
+    double& bottom = state.profile.verticalStress(i).bottom;
+    bottom = std::max(bottom, kMinimumClayStress);
+    return bottom;
 }
 
 double SensitivityTerm(double shearStrength, double remoldedStrength) {
@@ -91,9 +90,11 @@ double SensitivityTerm(double shearStrength, double remoldedStrength) {
 
 ConeFriction ConeClayRule(AnalysisState& state, const ConeSublayer& sublayer) {
     const int i = sublayer.index;
-    SegmentProfile& p = state.profile;
-    TopBottom& stress = p.verticalStress(i);
-    if (!state.units.english()) stress.bottom = std::max(stress.bottom, kMinimumClayStress);
+    const SegmentProfile& p = state.profile;
+    // The bottom stress: in English the NGI routine, which always runs first,
+    // has floored it already.
+    if (!state.units.english()) FloorClayBottomStress(state, i);
+    const TopBottom stress = p.verticalStress(i);
 
     const double plasticIndex = p.plasticIndex(i);
     if (plasticIndex < 0.0) {

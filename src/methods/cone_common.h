@@ -66,6 +66,10 @@ double SandInterfaceTangent(double frictionAngle);
 // below 0, 8.5 above 80, linear between the points of the chart.
 double ClayInterfaceAngle(double plasticIndex);
 
+// Raises the bottom stress of clay sublayer i to at least 1e-10 in the
+// profile, where the methods after this one read it too; returns it.
+double FloorClayBottomStress(AnalysisState& state, int i);
+
 // log10(su / sr); 0 where either strength is 0 or less.
 double SensitivityTerm(double shearStrength, double remoldedStrength);
 

@@ -37,7 +37,6 @@ constexpr int kPrecastConcretePile = 3;
 constexpr double kEnglishMinimumSandStress = 1e-8f;
 
 // Clay: psi = su / s'v,bot with its ranges below 0.25, above 1 and between.
-constexpr double kMinimumClayStress = 1e-10f;
 constexpr double kMinimumStrengthRatio = 1e-10f;
 constexpr double kOpenEndBase = 0.8f;
 constexpr double kOpenEndSlope = 0.2f;
@@ -98,8 +97,7 @@ ConeFriction NgiSand(AnalysisState& state, const ConeSublayer& sublayer) {
 ConeFriction NgiClay(AnalysisState& state, const ConeSublayer& sublayer) {
     const int i = sublayer.index;
     const SegmentProfile& p = state.profile;
-    double& bottomStress = state.profile.verticalStress(i).bottom;
-    bottomStress = std::max(bottomStress, kMinimumClayStress);
+    const double bottomStress = FloorClayBottomStress(state, i);
     const double su = p.shearStrength(i);
     const double psi = std::max(su / bottomStress, kMinimumStrengthRatio);
     const double open = state.pile.tipInsideDiameter >= kOpenEndThreshold ? kOpenEndBase + kOpenEndSlope * std::sqrt(psi)
