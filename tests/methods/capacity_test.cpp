@@ -509,6 +509,24 @@ TEST(PlugDecision, TensionPlugWithoutAFrictionStepKeepsItsLength) {
     Near(state->capacity.plugLength(4), 2.0);
 }
 
+TEST(PlugDecision, TensionPlugOverANegativeFrictionStepDoesNotShorten) {
+    // A step of -0.5 (more friction leaves the enhanced section at its top
+    // than enters at its bottom) with an annulus of 6 at P = 3: U = 2 - 0.5 +
+    // 6 = 7.5 > R = 3 plugs; W = 0.0614683 x 203 = 12.478 leaves a share of
+    // 12.478 - 2 - 6 = 4.478 for the plug, whose length, 2 ft so far, must
+    // not fall by 4.478 / 0.5 increments.
+    auto state = OpenPlugFixture(0);
+    state->pile.stickUp = 200.0;
+    state->options.loading = 1;
+    state->capacity.enhancedFrictionStep(4) = -0.5;
+    state->capacity.frictionAtPenetration(4) = 6.0;
+    TipCapacityAndPlug(*state);
+    EXPECT_EQ(state->results.plugState(4, 3), 1);
+    // W = 0.49 x kAnnulus x 203, kAnnulus being As = pi/4 (144 - 121) / 144 ft^2.
+    Near(state->capacity.plugFrictionAccumulated(4), static_cast<double>(0.49f) * kAnnulus * 203.0 - 6.0);
+    Near(state->capacity.plugLength(4), 2.0);
+}
+
 TEST(PlugDecision, SlotCopiesOutliveTheSlot) {
     for (int slot : {1, 2, 9}) {
         auto state = OpenPlugFixture(2);
