@@ -15,10 +15,7 @@ namespace quarn {
 
 namespace {
 
-constexpr double kQuarterPi = 0.7853975f;
 constexpr double kHalfPi = 1.570795f;
-constexpr double kSquareInchesPerSquareFoot = 144.0f;
-constexpr double kSquareMillimetresPerSquareMetre = 1000000.0f;
 constexpr double kInchesPerFoot = 12.0f;
 constexpr double kMillimetresPerMetre = 1000.0f;
 constexpr double kUserTipArea = 1e-4f;      // a tip area above this replaces the annulus
@@ -42,10 +39,7 @@ bool HasWallFrictionPair(int slot) {
 double AnnulusForce(const AnalysisState& state, double q) {
     const PileGeometry& pile = state.pile;
     if (pile.tipArea > kUserTipArea) return q * pile.tipArea;
-    const double perArea = state.units.english() ? kSquareInchesPerSquareFoot : kSquareMillimetresPerSquareMetre;
-    const double od = pile.outsideDiameter;
-    const double di = pile.tipInsideDiameter;
-    return q * kQuarterPi * (od * od - di * di) / perArea;
+    return q * RingArea(state.units, pile.outsideDiameter, pile.tipInsideDiameter);
 }
 
 // An open tip of a cone method (or the user's units) bears on the cone
@@ -123,7 +117,7 @@ void PiecesByPenetration(AnalysisState& state) {
     const auto cumulativeAt = [&](double z) { return PairValueAt(w.cumulativePlugFriction, w.thickness, m, z); };
     const int np = NodeCountOf(state.pile);
     for (int k = 1; k <= np; ++k) {
-        const double pk = (k - 1) * state.pile.verticalIncrement;
+        const double pk = PenetrationDepth(state.pile, k);
         w.walkDepth(k) = pk;
         const double whole = k == 1 ? w.cumulativePlugFriction(1).top : cumulativeAt(pk);
         const double z = pk - state.pile.enhancedLength;

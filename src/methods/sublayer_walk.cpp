@@ -35,7 +35,7 @@ double PairValueAt(const SublayerPairs& pairs, const SublayerTable& thickness, i
     const DepthInSublayers at = LocateDepth(thickness, m, depth);
     const TopBottom& v = pairs(at.sublayer);
     if (at.below) return v.bottom;
-    return v.top + (depth - at.above) * (v.bottom - v.top) / thickness(at.sublayer);
+    return ValueWithinSublayer(v, depth - at.above, thickness(at.sublayer));
 }
 
 }  // namespace quarn

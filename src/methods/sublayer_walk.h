@@ -18,6 +18,9 @@ int IncrementCount(double length, double increment);
 // the ground surface and one at every whole increment along the pile.
 int NodeCountOf(const PileGeometry& pile);
 
+// The vertical depth of penetration point k: (k - 1) vertical increments.
+inline double PenetrationDepth(const PileGeometry& pile, int k) { return (k - 1) * pile.verticalIncrement; }
+
 // The sublayer whose values a node takes by its number: the one below it, or
 // the last sublayer for a node at or below the bottom of the profile.
 inline int SublayerBelowNode(const SegmentProfile& profile, int j) {
@@ -35,6 +38,9 @@ struct DepthInSublayers {
 // A depth on a sublayer boundary, or within 1e-6 below it, belongs to the
 // sublayer above the boundary.  Requires m >= 1.
 DepthInSublayers LocateDepth(const SublayerTable& thickness, int m, double depth);
+
+// The value of a top/bottom pair at x below the top of a sublayer of thickness h.
+inline double ValueWithinSublayer(const TopBottom& v, double x, double h) { return v.top + x * (v.bottom - v.top) / h; }
 
 // The value of a pair table at a depth: linear within the sublayer that holds
 // it (so a boundary takes the bottom value of the sublayer above), the last

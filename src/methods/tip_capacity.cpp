@@ -45,6 +45,14 @@ double AreaUnitsPer(const UnitSettings& units) {
 
 bool SolidOrClosed(const PileGeometry& pile) { return pile.insideDiameter < kSolidSection || pile.closedEnded == 1; }
 
+}  // namespace
+
+double RingArea(const UnitSettings& units, double od, double id) {
+    return kQuarterPi * (od * od - id * id) / AreaUnitsPer(units);
+}
+
+namespace {
+
 // The full tip area, at the tip diameter of a tapered pile, unless the user gives one.
 double TipArea(const AnalysisState& state) {
     const PileGeometry& pile = state.pile;
@@ -101,7 +109,7 @@ ZoneIntegrals IntegralsTo(const AnalysisState& state, double z) {
         return sum;
     }
     const double x = z - at.above;
-    const double atZ = f.top + x * (f.bottom - f.top) / p.sublayerThickness(j);
+    const double atZ = ValueWithinSublayer(f, x, p.sublayerThickness(j));
     sum.tipForce += (atZ + f.top) / 2 * x;
     sum.limitForce += w.limitForce(j) * x;
     return sum;
@@ -112,7 +120,7 @@ ZoneIntegrals IntegralsTo(const AnalysisState& state, double z) {
 void AveragedTipResistance(AnalysisState& state, int np) {
     const double d = state.pile.outsideDiameter / LengthUnitsPer(state.units);
     for (int k = 1; k <= np; ++k) {
-        const double pk = (k - 1) * state.pile.verticalIncrement;
+        const double pk = PenetrationDepth(state.pile, k);
         const ZoneIntegrals upper = IntegralsTo(state, pk + kHalfZone * d);
         const double zLower = pk - kHalfZone * d;
         const ZoneIntegrals lower = zLower >= kZoneStartsBelowGround ? IntegralsTo(state, zLower) : ZoneIntegrals{};
@@ -131,15 +139,13 @@ public:
         const UnitWeights& weights = state.units.english() ? kEnglishWeights : kSiWeights;
         gamma_ = pile_.pileType == 2 ? weights.timber : pile_.pileType == 3 ? weights.concrete : weights.steel;
         water_ = weights.water;
-        const double perArea = AreaUnitsPer(state.units);
         const double od = pile_.outsideDiameter;
-        const double id = pile_.insideDiameter;
         if (pile_.axialArea > kGivenSectionArea) {
             section_ = state.units.english() ? pile_.axialArea / kSquareInchesPerSquareFoot : pile_.axialArea;
         } else {
-            section_ = kQuarterPi * (od * od - id * id) / perArea;
+            section_ = RingArea(state.units, od, pile_.insideDiameter);
         }
-        gross_ = kQuarterPi * od * od / perArea;
+        gross_ = RingArea(state.units, od, 0.0);
         const int type = pile_.pileType;
         const bool closedShell = type == 4 || type == 5 || type == 7 || (type == 1 && pile_.closedEnded == 1);
         buoyantOnWholeSection_ = SolidOrClosed(pile_) && closedShell && pile_.axialArea > kClosedSectionBuoyancyArea;
@@ -174,7 +180,7 @@ void PlugDecision(AnalysisState& state, int np, const SelfWeight& weight) {
     const bool tension = state.options.loading == 1;
     const int plugOption = state.options.plugOption;
     for (int k = 1; k <= np; ++k) {
-        const double w = weight.At((k - 1) * pile.verticalIncrement);
+        const double w = weight.At(PenetrationDepth(pile, k));
         if (SolidOrClosed(pile)) {
             if (tension) cap.tipResistance(k) = w;
             cap.tipCapacity(k) = cap.tipResistance(k);

@@ -9,6 +9,10 @@
 
 namespace quarn {
 
+// The area of a ring of outside and inside diameters od and id (in / mm) in
+// ft^2 / m^2: pi/4 (od^2 - id^2), the full circle for id = 0.
+double RingArea(const UnitSettings& units, double od, double id);
+
 // The last step of the capacity integration of the current result slot.
 // Also writes the sublayer thicknesses of the profile and lowers a water
 // table shallower than 1 ft (1 m) to 0.1.

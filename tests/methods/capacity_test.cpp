@@ -509,6 +509,24 @@ TEST(PlugDecision, TensionPlugWithoutAFrictionStepKeepsItsLength) {
     Near(state->capacity.plugLength(4), 2.0);
 }
 
+TEST(PlugDecision, TensionPlugOverANegativeFrictionStepDoesNotShorten) {
+    // A step of -0.5 (more friction leaves the enhanced section at its top
+    // than enters at its bottom) with an annulus of 6 at P = 3: U = 2 - 0.5 +
+    // 6 = 7.5 > R = 3 plugs; W = 0.0614683 x 203 = 12.478 leaves a share of
+    // 12.478 - 2 - 6 = 4.478 for the plug, whose length, 2 ft so far, must
+    // not fall by 4.478 / 0.5 increments.
+    auto state = OpenPlugFixture(0);
+    state->pile.stickUp = 200.0;
+    state->options.loading = 1;
+    state->capacity.enhancedFrictionStep(4) = -0.5;
+    state->capacity.frictionAtPenetration(4) = 6.0;
+    TipCapacityAndPlug(*state);
+    EXPECT_EQ(state->results.plugState(4, 3), 1);
+    // W = 0.49 x kAnnulus x 203, kAnnulus being As = pi/4 (144 - 121) / 144 ft^2.
+    Near(state->capacity.plugFrictionAccumulated(4), static_cast<double>(0.49f) * kAnnulus * 203.0 - 6.0);
+    Near(state->capacity.plugLength(4), 2.0);
+}
+
 TEST(PlugDecision, SlotCopiesOutliveTheSlot) {
     for (int slot : {1, 2, 9}) {
         auto state = OpenPlugFixture(2);
@@ -529,6 +547,144 @@ TEST(PlugDecision, ClosedPileWritesNoPlugLengthCopy) {
     TipCapacityAndPlug(*state);
     EXPECT_EQ(state->results.fhwaPlugLength(2), -1.0);
     Near(state->results.fhwaTipCapacity(3), 10.0 * kFullArea);
+}
+
+// ---- SI ---------------------------------------------------------------------------
+
+// SI sublayers of 1 m under a steel pipe of 1000 mm (D = 1 m), closed unless
+// given a bore in millimetres.
+std::unique_ptr<AnalysisState> SiPipe(int m, double embeddedLength, int slot, double bore = 0.0) {
+    auto state = testing::MakeProfile(UnitSystem::SI, m, 1.0, embeddedLength);
+    state->run.resultSlot = slot;
+    state->pile.pileType = 1;
+    state->pile.outsideDiameter = 1000.0;
+    state->pile.enhancedLength = embeddedLength - 1e-7;
+    state->pile.closedEnded = bore > 0.0 ? 0 : 1;
+    state->pile.insideDiameter = bore;
+    state->pile.tipInsideDiameter = bore;
+    return state;
+}
+
+// pi/4 x (1 m)^2, and the annulus of a 900 mm bore: pi/4 x (1 - 0.81) m^2.
+constexpr double kSiFullArea = 0.7853975f;
+constexpr double kSiAnnulus = kSiFullArea * 0.19;
+
+struct SiAnnulusCase {
+    const char* name;
+    int slot;
+    double bore;      // mm
+    double tipArea;   // m^2
+    double expected;  // kN at the top of sublayer 1, and at its bottom
+    double expectedBottom;
+};
+
+class SiAnnulusBearing : public ::testing::TestWithParam<SiAnnulusCase> {};
+
+// Clay of su 100 kPa (9 su = 900 kPa where the unit end bearing is used);
+// sublayer 1 has its own cone resistance of 20000 kPa, sublayer 2 none and
+// a blow count of 10, no cone table.
+TEST_P(SiAnnulusBearing, KeepsKilopascalsAndSquareMetres) {
+    const SiAnnulusCase& c = GetParam();
+    SCOPED_TRACE(c.name);
+    auto state = SiPipe(3, 2.0, c.slot, c.bore);
+    UniformClay(*state, 100.0, 0.0);
+    state->profile.coneResistance(1) = 20000.0;
+    state->profile.blowCount(2) = 10.0;
+    state->pile.tipArea = c.tipArea;
+    CapacityByPenetration(*state);
+    Near(state->capacity.annulusBearing(1).top, c.expected);
+    Near(state->capacity.annulusBearing(1).bottom, c.expectedBottom);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tips, SiAnnulusBearing,
+    ::testing::Values(
+        // 900 x 0.7853975 = 706.858 kN at both ends.
+        SiAnnulusCase{"closed: full area", 3, 0.0, 0.0, 900.0 * kSiFullArea, 900.0 * kSiFullArea},
+        // 900 x 0.1492255 = 134.303 kN.
+        SiAnnulusCase{"open: the wall", 3, 900.0, 0.0, 900.0 * kSiAnnulus, 900.0 * kSiAnnulus},
+        SiAnnulusCase{"user tip area", 2, 900.0, 0.5, 450.0, 450.0},
+        // The cone value is kPa already: 20000 x 0.1492255 = 2984.51 kN; the
+        // bottom takes sublayer 2's blow count: 2.8 x 100 x 10 = 2800 kPa.
+        SiAnnulusCase{"cone method, open", 6, 900.0, 0.0, 20000.0 * kSiAnnulus,
+                      static_cast<double>(2.8f) * 100.0 * 10.0 * kSiAnnulus}));
+
+TEST(SiPlugFriction, ApiSandCapIsInKilopascalsAndTheBoreInMetres) {
+    // Sand phi 30, K 1, stresses 100 and 200 kPa: tan(25 / 57.2958) =
+    // 0.4663075 gives 46.631 and 93.261 kPa; the API limit at 25 degrees is
+    // 1.7 ksf x 47.8 = 81.26 kPa.  Force over 1 m of a 900 mm bore:
+    // 1.570795 x 0.9 x (46.631 + 81.26) = 180.801 kN.
+    auto state = SiPipe(2, 1.0, Slot(ResultSlot::Api), 900.0);
+    SegmentProfile& p = state->profile;
+    p.frictionAngle(1) = 30.0;
+    p.earthPressure(1) = 1.0;
+    p.verticalStress(1) = {100.0, 200.0};
+    CapacityByPenetration(*state);
+    const TopBottom f = state->locals.capacity.plugFrictionPair(1);
+    Near(f.top, 46.630748);
+    Near(f.bottom, static_cast<double>(47.8f) * static_cast<double>(1.7f));
+    Near(state->locals.capacity.cumulativePlugFriction(1).bottom, 180.80114);
+}
+
+TEST(SiTipResistance, AveragesOverThreeDiametersInMetres) {
+    // 100 kPa on 0.7853975 m^2: F = 78.540 kN; D = 1 m, so the points at 0,
+    // 1 and 2 m see F x 1.5 / 3, F x 2.5 / 3 and F.
+    auto state = SiPipe(6, 3.0, Slot(ResultSlot::Lambda));
+    for (int j = 1; j <= 6; ++j) state->capacity.endBearingPair(j) = {100.0, 100.0};
+    TipCapacityAndPlug(*state);
+    const double f = 100.0 * kSiFullArea;
+    Near(state->capacity.tipResistance(1), f * 1.5 / 3.0);
+    Near(state->capacity.tipResistance(2), f * 2.5 / 3.0);
+    Near(state->capacity.tipResistance(3), f);
+    Near(state->capacity.tipCapacity(3), f);
+}
+
+// ---- thresholds of the plug decision ----------------------------------------------
+
+struct PlugThresholdCase {
+    const char* name;
+    double tipInsideDiameter;  // in
+    double enhancedLength;     // ft
+    double insideDiameter;     // in
+    int expectedState;         // at P = 0, where U = 0.5 < R = 1.5
+};
+
+class PlugThresholds : public ::testing::TestWithParam<PlugThresholdCase> {};
+
+TEST_P(PlugThresholds, MarkTheUnpluggedStateOfAnOpenPile) {
+    const PlugThresholdCase& c = GetParam();
+    SCOPED_TRACE(c.name);
+    auto state = OpenPlugFixture(0);
+    state->pile.tipInsideDiameter = c.tipInsideDiameter;
+    state->pile.enhancedLength = c.enhancedLength;
+    state->pile.insideDiameter = c.insideDiameter;
+    TipCapacityAndPlug(*state);
+    EXPECT_EQ(state->results.plugState(1, 3), c.expectedState);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, PlugThresholds,
+    ::testing::Values(
+        // A tip closed below 1e-4 by an enhanced section above 1e-4 counts as plugged.
+        PlugThresholdCase{"tip closed by the section", 5e-5, 2.0, 11.0, 1},
+        PlugThresholdCase{"tip bore at 1e-4 is open", 1e-4f, 2.0, 11.0, 2},
+        PlugThresholdCase{"section of 1e-4 is none", 5e-5, 1e-4f, 11.0, 2},
+        // A pile bore of 1e-10 is not solid; below it the pile is solid (state 1).
+        PlugThresholdCase{"bore at 1e-10 is open", 11.0, 2.0, 1e-10f, 2},
+        PlugThresholdCase{"bore below 1e-10 is solid", 11.0, 2.0, 5e-11, 1}));
+
+TEST(PlugDecision, TensionGivesTheSelfWeightForEveryPlugOption) {
+    // 0.49 x 0.1254454 ft^2 = 0.0614683 kips per ft; at P = 0 the plug
+    // state follows the option (U = 0.5 < R = 1.5 there), the capacity is W.
+    const int expectedState[] = {2, 1, 2};
+    for (int option : {0, 1, 2}) {
+        SCOPED_TRACE(option);
+        auto state = OpenPlugFixture(option);
+        state->options.loading = 1;
+        TipCapacityAndPlug(*state);
+        for (int k = 1; k <= 5; ++k) Near(state->capacity.tipCapacity(k), 0.0614683 * (k - 1));
+        EXPECT_EQ(state->results.plugState(1, 3), expectedState[option]);
+    }
 }
 
 // ---- the whole integration ------------------------------------------------------
