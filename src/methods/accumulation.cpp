@@ -44,7 +44,12 @@ Table<double, 500>* SegmentLimitForces(AnalysisState& state, FrictionLimitRule r
 double NodeFriction(const AnalysisState& state, double z) {
     if (z - state.pile.zeroFrictionLength <= -kDepthTolerance) return 0.0;
     const SegmentProfile& p = state.profile;
-    return PairValueAt(state.side.workingPair, p.sublayerThickness, p.segmentCount, z);
+    const DepthInSublayers at = LocateDepth(p.sublayerThickness, p.segmentCount, z);
+    const TopBottom& w = state.side.workingPair(at.sublayer);
+    if (at.below) return w.bottom;
+    // The slope of the sublayer first, then the distance into it: this order
+    // decides the last bit of the node value.
+    return w.top + (w.bottom - w.top) / p.sublayerThickness(at.sublayer) * (z - at.above);
 }
 
 // Node positions (vertical) and the unit friction at every node, scaled by
