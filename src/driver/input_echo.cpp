@@ -136,7 +136,7 @@ void EchoPileType(AnalysisState& state) {
             break;
         case 2: Write(report, R"~(10X, "Timber pile")~"); break;
         case 3:
-            if (state.pileAsRead.perimeter == 0.0) {
+            if (HasInsideDiameter(state)) {
                 Write(report, R"~(10X, "Precast concrete pile (Circular/Tubular)")~");
                 WriteEndLine(state);
             } else {
@@ -229,10 +229,9 @@ void EchoPileProperties(AnalysisState& state, double totalLength) {
 void EchoOpenEnd(AnalysisState& state) {
     TextOut& report = state.out.report;
     const PileGeometry& pile = state.pile;
-    const bool pipe = pile.pileType == kSteelPipe;
-    const bool openConcreteRing =
-        pile.pileType == kPrecastConcrete && state.pileAsRead.perimeter == 0.0 && pile.closedEnded == 0;
-    if (!pipe && !openConcreteRing) return;
+    // A pipe always; a concrete ring only when open-ended.
+    if (!HasInsideDiameter(state)) return;
+    if (pile.pileType == kPrecastConcrete && pile.closedEnded != 0) return;
     if (pile.enhancedLength != pile.length) {
         Write(report,
               R"~(10X, "- LENGTH OF ENHANCED ", /, 10X, "  END SECTION               =", F10.2, 1X, A3, /, )~"

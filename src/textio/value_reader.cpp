@@ -123,13 +123,16 @@ void ValueReader::ReadRecord(const std::vector<ReadItem>& items) {
         ++filled;
     };
 
+    // A comma after a value closes it; a second comma is an empty value.  A line
+    // end acts as a blank, so a comma that opens a continuation line closes the
+    // value that ended the line above.
+    bool valueSinceSeparator = false;
     while (filled < items.size()) {
         if (AtEnd()) {
             throw ReadError(ReadError::Kind::EndOfFile, fileName_, lineNumber() + 1, itemName(filled), {});
         }
         const std::string& line = lines_[next_++];
         std::size_t p = 0;
-        bool valueSinceSeparator = false;  // a comma after a value closes it; a second comma is an empty value
         while (p < line.size() && filled < items.size()) {
             const char c = line[p];
             if (IsBlank(c)) {

@@ -582,6 +582,23 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_GT(s.cone.count, 40);
                         EXPECT_EQ(s.cone.depth(s.cone.count), 45.0);  // down to the deepest profile
                         EXPECT_EQ(s.tipCurve.flag, 1);
+                    }},
+        ExampleCase{"closed-pipe-user-units",
+                    [](const AnalysisState& s) {
+                        EXPECT_EQ(s.options.loadTransferMethod, 5);
+                        EXPECT_EQ(s.methodFlags.selected(5), 1);
+                        EXPECT_EQ(s.pile.closedEnded, 1);
+                        EXPECT_EQ(s.soil.userUnitFriction(1), 900.0);  // psf, as read
+                        EXPECT_EQ(s.soil.userUnitBearing(6), 36000.0);
+                    }},
+        ExampleCase{"square-concrete-usace",
+                    [](const AnalysisState& s) {
+                        EXPECT_EQ(s.options.loadTransferMethod, 2);
+                        EXPECT_EQ(s.methodFlags.selected(2), 1);
+                        EXPECT_EQ(s.options.usaceCriticalDepthOption, 1);
+                        EXPECT_EQ(s.tzMultipliers.flag, 1);
+                        EXPECT_EQ(s.tzMultipliers.count, 3);
+                        EXPECT_GT(s.pileAsRead.perimeter, 0.0);  // square: noncircular
                     }}),
     [](const auto& info) {
         std::string name = info.param.folder;

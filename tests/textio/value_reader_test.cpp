@@ -35,6 +35,23 @@ TEST(ValueReader, EmptyValuesKeepTheirItems) {
     EXPECT_EQ(h, 7);
 }
 
+// A comma that opened a continuation line after a value was taken as an empty
+// value, so every later value of the record went to the item after its own.
+TEST(ValueReader, CommaOpeningAContinuationLineClosesTheValueAbove) {
+    ValueReader reader("in.dat", "1 2\n, 3\n4,\n, 5\n");
+    int a = 0, b = 0, c = 0;
+    reader.ReadRecord({{a, "a"}, {b, "b"}, {c, "c"}});
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 2);
+    EXPECT_EQ(c, 3);
+    // A comma closing the line and another opening the next: an empty value between them.
+    int d = 0, e = -1, f = 0;
+    reader.ReadRecord({{d, "d"}, {e, "e"}, {f, "f"}});
+    EXPECT_EQ(d, 4);
+    EXPECT_EQ(e, -1);
+    EXPECT_EQ(f, 5);
+}
+
 TEST(ValueReader, ListSpansLinesAndIgnoresTheRestOfTheLastLine) {
     ValueReader reader("in.dat", "1\t2\r\n\r\n  3 4 5 extra text\r\n6\r\n");
     int a = 0, b = 0, c = 0, d = 0;
