@@ -177,6 +177,21 @@ void AskForFirstThreeNames(AnalysisState& state, int badLine) {
 
 // --- input data file -------------------------------------------------------
 
+std::string Number(double value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+// A bore from 0 up to the outside diameter: a larger one has no annulus.
+void RequireBore(RecordReader& in, const std::string& record, const std::string& item, double bore,
+                 double outsideDiameter) {
+    if (bore < 0.0 || bore > outsideDiameter) {
+        in.Fail(record, item + " " + Number(bore) + " must lie between 0 and the outside diameter " +
+                            Number(outsideDiameter));
+    }
+}
+
 void ReadTitles(AnalysisState& state, RecordReader& in) {
     state.title.title = Padded(in.Text("title lines", kTitleWidth, "title"), kTextLength);
     state.title.designer = Padded(in.Text("title lines", kTitleWidth, "designer"), kTextLength);
@@ -214,6 +229,17 @@ void ReadPileData(AnalysisState& state, RecordReader& in) {
         pile.outsideDiameter = asRead.perimeter / kPi;
         pile.insideDiameter = 0.0;
     }
+    // The perimeter, the tip area and the equivalent radius of every method
+    // divide by the diameter or take the root of the annulus.
+    const std::string record = "record 3 (pile data)";
+    if (!(pile.outsideDiameter > 0.0)) {
+        in.Fail(record, "outside diameter " + Number(pile.outsideDiameter) + " must be above 0 (or a perimeter given)");
+    }
+    RequireBore(in, record, "inside diameter", pile.insideDiameter, pile.outsideDiameter);
+    if (pile.stickUp > pile.length) {
+        in.Fail(record, "stick-up length " + Number(pile.stickUp) + " is longer than the total length " +
+                            Number(pile.length));
+    }
 }
 
 void ReadEnhancedSectionAndBatter(AnalysisState& state, RecordReader& in) {
@@ -225,6 +251,8 @@ void ReadEnhancedSectionAndBatter(AnalysisState& state, RecordReader& in) {
         pile.tipInsideDiameter = pile.insideDiameter;
         pile.enhancedLength = pile.length - kEnhancedSectionOffset;
     }
+    RequireBore(in, "record 4 (enhanced end section and batter)", "enhanced section inside diameter",
+                pile.tipInsideDiameter, pile.outsideDiameter);
 }
 
 void ReadIncrementAndMethods(AnalysisState& state, RecordReader& in) {
@@ -239,11 +267,7 @@ void ReadIncrementAndMethods(AnalysisState& state, RecordReader& in) {
                      {options.cptMethods, "cone-method switch"},
                      {options.sideResistanceOption, "side-resistance option"}});
     // Every count of sublayers and nodes divides by the increment.
-    if (!(pile.lengthIncrement > 0.0)) {
-        std::ostringstream value;
-        value << pile.lengthIncrement;
-        in.Fail(record, "length increment " + value.str() + " must be above 0");
-    }
+    if (!(pile.lengthIncrement > 0.0)) in.Fail(record, "length increment " + Number(pile.lengthIncrement) + " must be above 0");
     in.RequireRange(record, "pile type", pile.pileType, 1, 7);
     in.RequireRange(record, "load-transfer method", options.loadTransferMethod, 1, kMethodCount);
     in.RequireRange(record, "side-resistance option", options.sideResistanceOption, 0, 1);

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <sstream>
 
 #include "driver/capacity_tables.h"
 #include "driver/input_echo.h"
@@ -12,13 +13,13 @@
 #include "driver/report_header.h"
 #include "driver/soil_profile.h"
 #include "methods/api_method.h"
-#include "methods/sublayer_walk.h"
 #include "methods/capacity.h"
 #include "methods/fhwa_method.h"
 #include "methods/fugro_method.h"
 #include "methods/icp_method.h"
 #include "methods/lambda_method.h"
 #include "methods/ngi_method.h"
+#include "methods/sublayer_walk.h"
 #include "methods/usace_method.h"
 #include "methods/user_units.h"
 #include "methods/uwa_method.h"
@@ -162,6 +163,13 @@ private:
 // Sublayer count stop: the message goes to the console, then to the report.
 bool CheckSublayerCount(AnalysisState& state) {
     const int n = SublayerCount(state);
+    if (n < 1) {
+        // Every walk along the pile needs at least one sublayer below the head.
+        std::ostringstream what;
+        what << "record 7: the deepest soil profile " << state.soil.deepestProfileDepth
+             << " is shallower than one length increment " << state.pile.lengthIncrement << ": no sublayer";
+        throw InputError(TrimmedName(state.files.inputFileName), what.str());
+    }
     if (n <= kMaxSublayers) return true;
     static const Layout kTooManySublayers(
         R"(/, /, 1X, "YOUR NUMBERS OF SEGMENT ", I4, " IS LARGER THAN", /, 1X, )"

@@ -182,3 +182,25 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace quarn
+
+namespace quarn {
+namespace {
+
+// A profile shallower than one increment has no sublayer: the walks along the
+// pile read sublayer 0 and the run ended in an internal table-index error.
+TEST(SublayerStop, ProfileShallowerThanOneIncrementIsAnInputError) {
+    testing::ScratchDir dir;
+    testing::RunFilesFixture files;
+    files.input.record3 = "0 113.1 12 11 29000000 1 0";  // 1 ft pile: needs 1 + 2 x 1 = 3 ft of soil
+    files.input.record5 = "0 10 1 0 4 0 0";               // increment 10 ft
+    files.input.record7 = "5 20";                          // 5 / 10: no sublayer
+    files.WriteInto(dir);
+    const testing::RunOutcome outcome = testing::RunAnalysisHere();
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.errors.rfind("quarn: input error: in.dat: record 7: the deepest soil profile 5", 0), 0u)
+        << outcome.errors;
+    EXPECT_EQ(dir.ReadFile("plot.plt"), "");
+}
+
+}  // namespace
+}  // namespace quarn
