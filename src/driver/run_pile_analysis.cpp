@@ -281,12 +281,7 @@ bool CheckSoilDepth(AnalysisState& state) {
     const PileGeometry& pile = state.pile;
     const double b = kPi * pile.batter / kHalfCircle;
     const double embedded = pile.length - pile.stickUp;
-    double outside = 0.0;
-    if (state.units.unitSystem == static_cast<int>(UnitSystem::English)) {
-        outside = pile.outsideDiameter / 12.0;
-    } else if (state.units.unitSystem == static_cast<int>(UnitSystem::SI)) {
-        outside = pile.outsideDiameter / 1000.0;
-    }
+    const double outside = OutsideDiameterInLengthUnits(state);
     const double required = embedded * std::cos(b) + 2.0 * outside;
     // Without soil rows there is soil information at no depth.
     const double lastRowDepth = state.soil.rowCount >= 1 ? state.soil.depth(state.soil.rowCount) : 0.0;

@@ -27,7 +27,6 @@ constexpr double kKpaPerPsi = 6.8948f;
 // Unit weight times depth: lb/ft^2 to ksf; millimetres to metres.
 constexpr double kPoundsPerKip = 1000.0;
 constexpr double kMillimetresPerMetre = 1000.0;
-constexpr double kInchesPerFoot = 12.0;
 // Soil type codes below this are sand.
 constexpr double kSandTypeLimit = 1.5f;
 // Effective stress beyond which the sand's stress stops growing under the
@@ -42,11 +41,6 @@ constexpr double kCriticalDepthUnset = 1e-5f;
 constexpr double kMediumSandAngle = 33.0;
 constexpr double kDenseSandAngle = 36.0;
 
-// The pile's outside diameter in feet or metres.
-double OutsideDiameterInLengthUnits(const AnalysisState& state) {
-    return state.units.english() ? state.pile.outsideDiameter / kInchesPerFoot
-                                 : state.pile.outsideDiameter / kMillimetresPerMetre;
-}
 
 void FormSegmentGrid(AnalysisState& state) {
     auto& z = state.locals.driver.segmentGrid;

@@ -16,8 +16,6 @@ namespace quarn {
 namespace {
 
 constexpr double kHalfPi = 1.570795f;
-constexpr double kInchesPerFoot = 12.0f;
-constexpr double kMillimetresPerMetre = 1000.0f;
 constexpr double kUserTipArea = 1e-4f;      // a tip area above this replaces the annulus
 constexpr double kOpenTip = 1e-4f;          // tip inside diameter above this: open
 constexpr double kSandTolerance = 1e-6f;
@@ -91,7 +89,7 @@ TopBottom ClayPlugFriction(AnalysisState& state, int j) {
 void InternalPlugFriction(AnalysisState& state) {
     SegmentProfile& p = state.profile;
     CapacityLocals& w = state.locals.capacity;
-    const double di = state.pile.tipInsideDiameter / (state.units.english() ? kInchesPerFoot : kMillimetresPerMetre);
+    const double di = DiameterInLengthUnits(state.units, state.pile.tipInsideDiameter);
     double cumulative = 0.0;
     for (int j = 1; j <= p.segmentCount; ++j) {
         const bool sand = p.soilType(j) - 1.0 <= kSandTolerance;

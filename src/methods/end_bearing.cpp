@@ -18,7 +18,6 @@ constexpr double kSiPa = 100.0f;        // kPa
 constexpr double kClayTolerance = 1e-6f;
 constexpr double kClayBearing = 9.0f;   // 9 su
 constexpr double kDeltaBelowPhi = 5.0f;
-constexpr double kInchesPerFoot = 12.0f;
 constexpr double kMillimetresPerMetre = 1000.0f;
 constexpr double kClosedTipForClay = 1e-6f;  // tip inside diameter below this: closed
 constexpr double kClosedTip = 1e-4f;
@@ -32,11 +31,6 @@ double SandCap(double q, double qmax) {
 }
 
 TopBottom Both(double q) { return {q, q}; }
-
-// The outside diameter in ft or m.
-double DiameterInLengthUnits(const AnalysisState& state) {
-    return state.pile.outsideDiameter / (state.units.english() ? kInchesPerFoot : kMillimetresPerMetre);
-}
 
 double ConeAt(const AnalysisState& state, int j) {
     return SandConeResistance(state, j, EndBearingReferencePressure(state.units));
@@ -93,7 +87,7 @@ constexpr double kKsfToKpa = 47.88f;
 TopBottom FhwaSand(const AnalysisState& state, int j) {
     const SegmentProfile& p = state.profile;
     const double phi = p.frictionAngle(j);
-    const double nq1 = AlphaT(phi, state.pile.length / DiameterInLengthUnits(state)) * FhwaNqPrime(phi);
+    const double nq1 = AlphaT(phi, state.pile.length / OutsideDiameterInLengthUnits(state)) * FhwaNqPrime(phi);
     const double tableLimit = state.units.english() ? kTsfToKsf * FhwaTipLimit(phi)
                                                     : kTsfToKsf * kKsfToKpa * FhwaTipLimit(phi);
     const double limit = std::min(p.maxUnitBearing(j), tableLimit);
@@ -126,7 +120,7 @@ UsaceCriticalDepths UsaceDepths(const AnalysisState& state) {
         const double c = o.usaceCriticalDepth;
         return {!(o.usaceCriticalDepthOption == 1 && c == 0.0), c, c, c};
     }
-    const double d = DiameterInLengthUnits(state);
+    const double d = OutsideDiameterInLengthUnits(state);
     return {true, 10 * d + kCriticalDepthAddition, 15 * d + kCriticalDepthAddition, 20 * d + kCriticalDepthAddition};
 }
 

@@ -19,10 +19,6 @@ constexpr double kTaperRadiansPerDegree = 0.01745f;
 
 bool English(const AnalysisState& state) { return state.units.english(); }
 
-double OutsideDiameterInLengthUnit(const AnalysisState& state) {
-    return English(state) ? state.pile.outsideDiameter / 12 : state.pile.outsideDiameter / 1000;
-}
-
 double TaperTangent(const PileGeometry& pile) { return std::tan(kTaperRadiansPerDegree * pile.taperAngle); }
 
 // ---- Nordlund in sand ----
@@ -149,7 +145,7 @@ void TomlinsonPair(AnalysisState& state, int i, TomlinsonWalk& walk) {
     const double layerBottom = soil.depth(k + 1);
     // The pile's width at the layer's mid-depth.
     const double width =
-        OutsideDiameterInLengthUnit(state) - TaperTangent(pile) * (layerTop + layerBottom + 2 * pile.stickUp);
+        OutsideDiameterInLengthUnits(state) - TaperTangent(pile) * (layerTop + layerBottom + 2 * pile.stickUp);
     const double ratio = (walk.embedment + std::min(pile.length, layerBottom) - layerTop) / width;
     walk.caseWord = TomlinsonCase(state, i, walk.caseWord);
     const double alpha = TomlinsonAlpha(walk.caseWord, p.shearStrength(i), ratio, state.units.unitSystem);
@@ -202,7 +198,7 @@ void NodeLimits(AnalysisState& state, int n) {
 
 // The perimeter of the segment that ends at node j, at its lower node.
 double SegmentPerimeter(const AnalysisState& state, int j) {
-    const double od = OutsideDiameterInLengthUnit(state);
+    const double od = OutsideDiameterInLengthUnits(state);
     if (state.pile.taperAngle <= 0.0) return kPi * od;
     const double z = (j - 1) * state.pile.verticalIncrement;
     return kPi * (od - 2 * TaperTangent(state.pile) * (z + state.pile.stickUp));
@@ -263,7 +259,7 @@ double NordlundDisplacedVolume(const AnalysisState& state, int i) {
         if (pile.taperAngle > 0.0) {
             // The diameter at the sublayer's bottom.
             const double d =
-                OutsideDiameterInLengthUnit(state) - 2 * TaperTangent(pile) * (pile.stickUp + state.profile.bottom(i));
+                OutsideDiameterInLengthUnits(state) - 2 * TaperTangent(pile) * (pile.stickUp + state.profile.bottom(i));
             v = kQuarterPi * d * d;
         } else {
             v = english ? kQuarterPiRounded * od * od / 144 : kQuarterPiRounded * od * od / 1000000;

@@ -37,7 +37,6 @@ struct UnitWeights {
 constexpr UnitWeights kEnglishWeights{0.05f, 0.15f, 0.49f, 0.0624f};
 constexpr UnitWeights kSiWeights{7.8543506f, 23.563051f, 76.97263f, 9.8f};
 
-double LengthUnitsPer(const UnitSettings& units) { return units.english() ? kInchesPerFoot : kMillimetresPerMetre; }
 
 double AreaUnitsPer(const UnitSettings& units) {
     return units.english() ? kSquareInchesPerSquareFoot : kSquareMillimetresPerSquareMetre;
@@ -57,7 +56,7 @@ namespace {
 double TipArea(const AnalysisState& state) {
     const PileGeometry& pile = state.pile;
     if (pile.tipArea > kUserTipArea) return pile.tipArea;
-    double d = pile.outsideDiameter / LengthUnitsPer(state.units);
+    double d = OutsideDiameterInLengthUnits(state);
     if (pile.taperAngle > 0.0) d = d - 2 * (pile.stickUp + pile.length) * std::tan(pile.taperAngle * kRadiansPerDegree);
     return kQuarterPi * d * d;
 }
@@ -118,7 +117,7 @@ ZoneIntegrals IntegralsTo(const AnalysisState& state, double z) {
 // The tip force averaged over 3 D around each penetration point, the part of
 // the zone above the ground counting nothing, capped by the limit's average.
 void AveragedTipResistance(AnalysisState& state, int np) {
-    const double d = state.pile.outsideDiameter / LengthUnitsPer(state.units);
+    const double d = OutsideDiameterInLengthUnits(state);
     for (int k = 1; k <= np; ++k) {
         const double pk = PenetrationDepth(state.pile, k);
         const ZoneIntegrals upper = IntegralsTo(state, pk + kHalfZone * d);

@@ -321,4 +321,14 @@ struct AnalysisState {
     AnalysisState();
 };
 
+// Pile diameters are in inches (English) or millimetres (SI), lengths and
+// depths in feet or metres.
+inline double DiameterInLengthUnits(const UnitSettings& units, double diameter) {
+    return diameter / (units.english() ? 12.0 : 1000.0);
+}
+
+inline double OutsideDiameterInLengthUnits(const AnalysisState& state) {
+    return DiameterInLengthUnits(state.units, state.pile.outsideDiameter);
+}
+
 }  // namespace quarn
