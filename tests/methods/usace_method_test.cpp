@@ -274,6 +274,8 @@ INSTANTIATE_TEST_SUITE_P(
                           {{kClay, 4.0}, {kSand, 3.0}, {kSand, 3.6}, {kSand, 4.0}}, 3.0},
         CriticalDepthCase{"ExactlyTheStressDoesNotPass", UnitSystem::English, 1, 0.0,
                           {{kSand, 3.5}, {kSand, 3.6}}, 2.0},
+        // Unlike the profile's own search, sublayer 1 is examined too.
+        CriticalDepthCase{"FirstSublayerCounts", UnitSystem::English, 1, 0.0, {{kSand, 4.0}, {kSand, 5.0}}, 1.0},
         CriticalDepthCase{"SiltCounts", UnitSystem::English, 1, 0.0, {{kSand, 3.0}, {kSilt, 3.6}}, 2.0},
         CriticalDepthCase{"NoneFoundIsZero", UnitSystem::English, 1, 12.0,
                           {{kSand, 1.0}, {kClay, 5.0}, {kSilt, 3.4}}, 0.0},
