@@ -12,18 +12,22 @@ constexpr double kQuarterPi = 0.7853975f;
 // A given tip area below this is taken as not given.
 constexpr double kTipAreaGiven = 1e-4f;
 
+// The outside diameter in ft (read in inches) or m (read in millimetres).
+double OutsideDiameterInLengthUnits(const AnalysisState& state) {
+    return state.pile.outsideDiameter / (state.units.english() ? 12.0 : 1000.0);
+}
+
 // The bearing area at the tip: the annulus when the pile is taken as
 // unplugged, else the full section, unless the input gives the area itself.
 double TipAreaOf(const AnalysisState& state) {
     const PileGeometry& pile = state.pile;
     if (pile.tipArea > kTipAreaGiven) return pile.tipArea;
-    const bool english = state.units.english();
-    const double od = pile.outsideDiameter;
     if (state.options.plugOption == 2) {
+        const double od = pile.outsideDiameter;
         const double id = pile.tipInsideDiameter;
-        return kQuarterPi * (od * od - id * id) / (english ? 144.0 : 1000000.0);
+        return kQuarterPi * (od * od - id * id) / (state.units.english() ? 144.0 : 1000000.0);
     }
-    const double d = od / (english ? 12.0 : 1000.0);
+    const double d = OutsideDiameterInLengthUnits(state);
     return kQuarterPi * (d * d);
 }
 
@@ -33,7 +37,7 @@ void UserUnitTransfers(AnalysisState& state) {
     const SegmentProfile& p = state.profile;
     MethodResults& r = state.results;
     const double area = TipAreaOf(state);
-    const double perimeter = kPi * (state.pile.outsideDiameter / (state.units.english() ? 12.0 : 1000.0));
+    const double perimeter = kPi * OutsideDiameterInLengthUnits(state);
     const double dz = state.pile.lengthIncrement;
 
     r.userEndBearing(1) = p.userUnitBearing(1) * area;

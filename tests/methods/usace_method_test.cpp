@@ -145,6 +145,46 @@ INSTANTIATE_TEST_SUITE_P(
         SandCase{"NegativeBatterTakesNoTerm", 0, 0, 0.8, -0.2, {0.8 * kTan, 1.6 * kTan}}),
     [](const auto& info) { return info.param.name; });
 
+// The routine takes the pile type from the pile and the earth-pressure rule
+// into the sand part of silt too.  Sand part on K 0.8 (or K0), phi 30 and
+// limited stresses 1 and 2; silt adds the adhesion 0.75 of su 1.0 ksf and keeps
+// the wall pair 0.75 x 0.4 = 0.3.
+TEST(UsaceSandPart, FollowsThePileTypeAndTheEarthPressureRuleInSandAndSilt) {
+    struct Row {
+        std::string what;
+        double type;
+        int pileType;
+        int apiSelected;
+        int loading;
+        TopBottom working;
+        TopBottom wall;
+    };
+    const Row rows[] = {
+        // Timber: delta 0.9 x 30 = 27, tan 27 = 0.5095252.
+        {"timber", kSand, 2, 0, 0, {0.8 * 0.5095252, 1.6 * 0.5095252}, {0.8 * 0.5095252, 1.6 * 0.5095252}},
+        // H-section: delta (30 + 22.5) / 2 = 26.25, tan 26.25 = 0.4931452.
+        {"H-section", kSand, 6, 0, 0, {0.8 * 0.4931452, 1.6 * 0.4931452}, {0.8 * 0.4931452, 1.6 * 0.4931452}},
+        // Silt with the API RP-2A method selected, in tension: K0 = 0.6 for its
+        // sand part, 0.6 x 0.4142136 + 0.75 and 1.2 x 0.4142136 + 0.75.
+        {"silt, API selected, tension", kSilt, 1, 1, 1, {0.9985282, 1.2470563}, {0.3, 0.3}},
+        // The same silt in compression: K0 = 1.25.
+        {"silt, API selected", kSilt, 1, 1, 0, {1.25 * kTan + 0.75, 2.5 * kTan + 0.75}, {0.3, 0.3}},
+    };
+    for (const Row& row : rows) {
+        Sublayer layer;
+        layer.type = row.type;
+        layer.shearStrength = 1.0;
+        layer.remoldedStrength = 0.4;
+        auto state = MakeState(UnitSystem::English, {layer, Sublayer{}});
+        state->pile.pileType = row.pileType;
+        state->methodFlags.selected(Code(MethodCode::Api)) = row.apiSelected;
+        state->options.loading = row.loading;
+        UsaceSideFriction(*state);
+        ExpectPair(state->side.workingPair(1), row.working, row.what + ": working pair");
+        ExpectPair(state->results.wallFrictionPair(1, 2), row.wall, row.what + ": wall-friction pair");
+    }
+}
+
 enum class Rule { Sand, Clay, Silt };
 
 struct SoilCodeCase {
@@ -234,6 +274,8 @@ INSTANTIATE_TEST_SUITE_P(
                           {{kClay, 4.0}, {kSand, 3.0}, {kSand, 3.6}, {kSand, 4.0}}, 3.0},
         CriticalDepthCase{"ExactlyTheStressDoesNotPass", UnitSystem::English, 1, 0.0,
                           {{kSand, 3.5}, {kSand, 3.6}}, 2.0},
+        // Unlike the profile's own search, sublayer 1 is examined too.
+        CriticalDepthCase{"FirstSublayerCounts", UnitSystem::English, 1, 0.0, {{kSand, 4.0}, {kSand, 5.0}}, 1.0},
         CriticalDepthCase{"SiltCounts", UnitSystem::English, 1, 0.0, {{kSand, 3.0}, {kSilt, 3.6}}, 2.0},
         CriticalDepthCase{"NoneFoundIsZero", UnitSystem::English, 1, 12.0,
                           {{kSand, 1.0}, {kClay, 5.0}, {kSilt, 3.4}}, 0.0},

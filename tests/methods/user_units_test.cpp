@@ -148,6 +148,23 @@ INSTANTIATE_TEST_SUITE_P(
                  {0.0, 0.628318, 2.513272, 4.084067, 5.654862}}),
     [](const auto& info) { return info.param.name; });
 
+TEST(UserUnitTransfers, WorksInMetresMillimetresAndKilonewtonsInSi) {
+    // A 600 mm pile, 1 m increments over 1 m sublayers, fs 50 and 100 kPa,
+    // the factor 0.8 in sublayer 1.  P = 3.14159 x 0.6 = 1.884954 m; full
+    // section 0.7853975 x 0.36 = 0.2827431 m2 on qb = 10 and 20 kPa.
+    auto state = MakeState({50.0, 100.0, 100.0}, {0.8, 1.0, 1.0});
+    state->units.unitSystem = static_cast<int>(UnitSystem::SI);
+    state->pile.outsideDiameter = 600.0;
+    state->pile.tipInsideDiameter = 500.0;
+    UserUnitTransfers(*state);
+    const MethodResults& r = state->results;
+    EXPECT_NEAR(r.userSideResistance(2), 75.39816, kTol);              // 50 x 1.884954 x 0.8
+    EXPECT_NEAR(r.userSideResistance(3), 75.39816 + 188.4954, kTol);   // + 100 x 1.884954
+    EXPECT_NEAR(r.userEndBearing(2), 2.827431, kTol);                  // node on sublayer 1's bottom
+    EXPECT_NEAR(r.userEndBearing(3), 5.654862, kTol);
+    EXPECT_NEAR(state->nodes.nodeDepth(3), 2.0, kTol);
+}
+
 TEST(UserUnitTransfers, WritesOnlyTheGroundNodeOnAPileShorterThanOneIncrement) {
     auto state = MakeState({0.5, 0.5, 0.5}, {1.0, 1.0, 1.0});
     state->pile.length = 0.5;
