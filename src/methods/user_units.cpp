@@ -12,11 +12,6 @@ constexpr double kQuarterPi = 0.7853975f;
 // A given tip area below this is taken as not given.
 constexpr double kTipAreaGiven = 1e-4f;
 
-// The outside diameter in ft (read in inches) or m (read in millimetres).
-double OutsideDiameterInLengthUnits(const AnalysisState& state) {
-    return state.pile.outsideDiameter / (state.units.english() ? 12.0 : 1000.0);
-}
-
 // The bearing area at the tip: the annulus when the pile is taken as
 // unplugged, else the full section, unless the input gives the area itself.
 double TipAreaOf(const AnalysisState& state) {
