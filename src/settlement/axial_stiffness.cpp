@@ -1,7 +1,7 @@
 // The axial stiffness of the pile along its length.
 #include "settlement/axial_stiffness.h"
 
-#include "settlement/piecewise.h"
+#include "settlement/linear_lookup.h"
 #include "settlement/solver_units.h"
 
 namespace quarn {

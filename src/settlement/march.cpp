@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "settlement/axial_stiffness.h"
-#include "settlement/piecewise.h"
+#include "settlement/linear_lookup.h"
 #include "settlement/solver_units.h"
 #include "settlement/tip_curve.h"
 #include "settlement/tz_curve.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "settlement/piecewise.h"
+#include "settlement/linear_lookup.h"
 #include "settlement/solver_units.h"
 
 namespace quarn {

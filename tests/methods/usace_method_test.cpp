@@ -199,7 +199,7 @@ void PrintTo(const SoilCodeCase& c, std::ostream* os) { *os << c.name; }
 class UsaceSoilCode : public ::testing::TestWithParam<SoilCodeCase> {};
 
 // One sublayer with both a sand and a clay side: K 0.8, phi 30 on a pipe
-// (sand part 0.3313708 at the top and 0.6627417 at the bottom), su 1.0 and a
+// (sand friction 0.3313708 at the top and 0.6627417 at the bottom), su 1.0 and a
 // remolded strength 0.4.  English: alpha 0.75, adhesion 0.75, wall 0.3.  SI:
 // 1 kPa is below 24, so alpha 1, adhesion 1.0, wall 0.4.
 TEST_P(UsaceSoilCode, PicksTheSandClayOrSiltRule) {

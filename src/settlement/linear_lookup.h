@@ -1,4 +1,4 @@
-// Piecewise-linear look-ups in short tables of points (x(1), y(1)) to
+// Linear look-ups in short tables of points (x(1), y(1)) to
 // (x(n), y(n)) with x increasing: the node profile, the multiplier rows, the
 // t-z and Q-w curves and the axial stiffness along the pile.
 #pragma once
