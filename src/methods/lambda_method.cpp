@@ -62,17 +62,22 @@ PileTerms PileTermsOf(const AnalysisState& state) {
         pile.modulus,
         english ? kReferenceMovementEnglish : kReferenceMovementSi,
     };
-    // pi2 divides by the pile's axial stiffness: without one the method has no value.
-    if (!(terms.area * terms.modulus > 0.0)) {
-        throw InputError(TrimmedName(state.files.inputFileName),
-                         "pile data: the Revised Lambda method needs a pile area and a modulus of "
-                         "elasticity above 0 (modulus " + std::to_string(pile.modulus) + ", area " +
-                             std::to_string(terms.area) + ")");
+    // pi2 divides by the pile's area and modulus: without either the method has
+    // no value, and two negative ones would pass as a positive product.
+    const std::string file = TrimmedName(state.files.inputFileName);
+    if (!(terms.modulus > 0.0)) {
+        throw InputError(file, "record 3 (pile data): modulus of elasticity " + std::to_string(pile.modulus) +
+                                   ": the Revised Lambda method needs a value above 0");
+    }
+    if (!(terms.area > 0.0)) {
+        throw InputError(file, "records 3 and 4 (pile data, enhanced end section): pile area " + std::to_string(terms.area) +
+                                   " from the tip area, the outside diameter and the tip inside diameter: "
+                                   "the Revised Lambda method needs a value above 0");
     }
     return terms;
 }
 
-// Steps 1 to 3: the strength term of every sublayer, cleared above the
+// The strength term of every sublayer, cleared above the
 // zero-friction length, and the integrals of stress and strength over it.
 void FormSublayerIntegrals(AnalysisState& state) {
     const SegmentProfile& p = state.profile;

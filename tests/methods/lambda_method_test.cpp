@@ -250,5 +250,35 @@ TEST(LambdaSideFriction, NeedsAPileModulusAndArea) {
     EXPECT_THROW(LambdaSideFriction(*state), InputError);
 }
 
+TEST(LambdaSideFriction, StopsOnAPileAreaOrModulusOfZeroOrLess) {
+    struct Row {
+        std::string what;
+        double modulus;
+        double tipArea;            // ft2
+        double tipInsideDiameter;  // in, against the 12 in outside diameter
+    };
+    const Row rows[] = {
+        {"negative modulus", -376990.8, 1.0 / 144.0, 0.0},
+        {"no tip area and an annulus of 0", 376990.8, 0.0, 12.0},
+        {"no tip area and an inside diameter above the outside one", 376990.8, 0.0, 13.0},
+        // A negative modulus on a negative annulus once passed as a positive
+        // product and gave a lambda side resistance.
+        {"negative modulus on a negative annulus", -376990.8, 0.0, 13.0},
+    };
+    for (const Row& row : rows) {
+        auto state = MakeState(UniformClay());
+        state->files.inputFileName = "pile.dat";
+        state->pile.modulus = row.modulus;
+        state->pile.tipArea = row.tipArea;
+        state->pile.tipInsideDiameter = row.tipInsideDiameter;
+        try {
+            LambdaSideFriction(*state);
+            ADD_FAILURE() << row.what << ": no input error";
+        } catch (const InputError& e) {
+            EXPECT_EQ(e.file(), "pile.dat") << row.what;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace quarn
