@@ -31,6 +31,7 @@ TEST(LambdaCoefficient, FollowsTheLineOfTheStrengthRatioWithAFloor) {
         {"no strength", 0.0, 0.0, 1.0, 0.0},
         {"ratio 0.3: 0.178 - 0.016 ln e", e, 0.3, 1.0, 0.162},
         {"ratio 0.5: 0.232 - 0.032 ln e", e, 0.5, 1.0, 0.200},
+        {"ratio exactly at the switch takes the 0.232 line", e, static_cast<double>(0.4f), 1.0, 0.200},
         {"zero mean stress takes the 0.232 line", e, 0.5, 0.0, 0.200},
         {"pi2 below 1 raises lambda: 0.232 + 0.032", 1.0 / e, 0.5, 1.0, 0.264},
         {"0.178 - 0.016 x 3 = 0.130 floored", e * e * e, 0.3, 1.0, 0.14},
