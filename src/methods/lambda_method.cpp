@@ -107,7 +107,8 @@ void FormSublayerIntegrals(AnalysisState& state) {
 }
 
 // The mean effective stress and mean strength over the penetration z, the
-// partial sublayer that holds the node included.
+// partial sublayer that holds the node included (below the profile the stress
+// holds the last sublayer's bottom value, as in every walk).
 void FormMeans(AnalysisState& state, int j, double z) {
     const SegmentProfile& p = state.profile;
     LambdaLocals& local = state.locals.lambda;
@@ -115,7 +116,7 @@ void FormMeans(AnalysisState& state, int j, double z) {
     const int i = at.sublayer;
     const double depthInto = z - at.above;
     const TopBottom s = p.verticalStress(i);
-    const double stressAtNode = s.top + (s.bottom - s.top) / p.sublayerThickness(i) * depthInto;
+    const double stressAtNode = PairValueAt(p.verticalStress, p.sublayerThickness, p.segmentCount, z);
     if (i == 1) {
         // Also serves the ground surface, where the means are the surface values.
         local.meanStress(j) = (s.top + stressAtNode) / 2.0;

@@ -152,6 +152,18 @@ TEST(LambdaMeans, TakeThePartOfTheSublayerAboveTheNode) {
     }
 }
 
+// A pile 4 ft long on a 3 ft profile: node 5 at Z = 4 lies in no sublayer.
+// The walk stops at sublayer 3 and the stress holds its bottom value 0.3, so
+// sm = (0.05 + 0.15 + 2 x (0.2 + 0.3) / 2) / 4 = 0.175 and cm = 0.5.
+TEST(LambdaMeans, HoldTheLastSublayerBelowTheProfile) {
+    auto state = MakeState(UniformClay());
+    state->pile.length = 4.0;
+    LambdaSideFriction(*state);
+    EXPECT_NEAR(state->locals.lambda.meanStress(4), 0.15, kTol);  // (0.05 + 0.15 + 0.25) / 3
+    EXPECT_NEAR(state->locals.lambda.meanStress(5), 0.175, kTol);
+    EXPECT_NEAR(state->locals.lambda.meanCohesion(5), 0.5, kTol);
+}
+
 struct NodeWalkCase {
     std::string name;
     std::array<Sublayer, 3> rows;
