@@ -77,8 +77,8 @@ PileTerms PileTermsOf(const AnalysisState& state) {
     return terms;
 }
 
-// The strength term of every sublayer, cleared above the
-// zero-friction length, and the integrals of stress and strength over it.
+// The strength term of every sublayer, cleared above the zero-friction length,
+// and the integrals of stress and strength over each sublayer.
 void FormSublayerIntegrals(AnalysisState& state) {
     const SegmentProfile& p = state.profile;
     LambdaLocals& local = state.locals.lambda;
