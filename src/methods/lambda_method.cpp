@@ -62,18 +62,23 @@ PileTerms PileTermsOf(const AnalysisState& state) {
         pile.modulus,
         english ? kReferenceMovementEnglish : kReferenceMovementSi,
     };
-    // pi2 divides by the pile's axial stiffness: without one the method has no value.
-    if (!(terms.area * terms.modulus > 0.0)) {
-        throw InputError(TrimmedName(state.files.inputFileName),
-                         "pile data: the Revised Lambda method needs a pile area and a modulus of "
-                         "elasticity above 0 (modulus " + std::to_string(pile.modulus) + ", area " +
-                             std::to_string(terms.area) + ")");
+    // pi2 divides by the pile's area and modulus: without either the method has
+    // no value, and two negative ones would pass as a positive product.
+    const std::string file = TrimmedName(state.files.inputFileName);
+    if (!(terms.modulus > 0.0)) {
+        throw InputError(file, "record 3 (pile data): modulus of elasticity " + std::to_string(pile.modulus) +
+                                   ": the Revised Lambda method needs a value above 0");
+    }
+    if (!(terms.area > 0.0)) {
+        throw InputError(file, "records 3 and 4 (pile data, enhanced end section): pile area " + std::to_string(terms.area) +
+                                   " from the tip area, the outside diameter and the tip inside diameter: "
+                                   "the Revised Lambda method needs a value above 0");
     }
     return terms;
 }
 
-// Steps 1 to 3: the strength term of every sublayer, cleared above the
-// zero-friction length, and the integrals of stress and strength over it.
+// The strength term of every sublayer, cleared above the zero-friction length,
+// and the integrals of stress and strength over each sublayer.
 void FormSublayerIntegrals(AnalysisState& state) {
     const SegmentProfile& p = state.profile;
     LambdaLocals& local = state.locals.lambda;
@@ -102,7 +107,8 @@ void FormSublayerIntegrals(AnalysisState& state) {
 }
 
 // The mean effective stress and mean strength over the penetration z, the
-// partial sublayer that holds the node included.
+// partial sublayer that holds the node included (below the profile the stress
+// holds the last sublayer's bottom value, as in every walk).
 void FormMeans(AnalysisState& state, int j, double z) {
     const SegmentProfile& p = state.profile;
     LambdaLocals& local = state.locals.lambda;
@@ -110,7 +116,7 @@ void FormMeans(AnalysisState& state, int j, double z) {
     const int i = at.sublayer;
     const double depthInto = z - at.above;
     const TopBottom s = p.verticalStress(i);
-    const double stressAtNode = s.top + (s.bottom - s.top) / p.sublayerThickness(i) * depthInto;
+    const double stressAtNode = PairValueAt(p.verticalStress, p.sublayerThickness, p.segmentCount, z);
     if (i == 1) {
         // Also serves the ground surface, where the means are the surface values.
         local.meanStress(j) = (s.top + stressAtNode) / 2.0;

@@ -31,6 +31,7 @@ TEST(LambdaCoefficient, FollowsTheLineOfTheStrengthRatioWithAFloor) {
         {"no strength", 0.0, 0.0, 1.0, 0.0},
         {"ratio 0.3: 0.178 - 0.016 ln e", e, 0.3, 1.0, 0.162},
         {"ratio 0.5: 0.232 - 0.032 ln e", e, 0.5, 1.0, 0.200},
+        {"ratio exactly at the switch takes the 0.232 line", e, static_cast<double>(0.4f), 1.0, 0.200},
         {"zero mean stress takes the 0.232 line", e, 0.5, 0.0, 0.200},
         {"pi2 below 1 raises lambda: 0.232 + 0.032", 1.0 / e, 0.5, 1.0, 0.264},
         {"0.178 - 0.016 x 3 = 0.130 floored", e * e * e, 0.3, 1.0, 0.14},
@@ -128,6 +129,41 @@ TEST(LambdaStrengthTerm, IsClearedInTheWholeSublayersAboveTheZeroFrictionLength)
     }
 }
 
+// Half-foot increments on 1 ft sublayers put every other node inside a
+// sublayer, where the means take the part of it above the node.  Strength 1.0
+// in sublayer 1 and 0.5 in sublayer 2, stress 0 - 0.1 - 0.2:
+//   Z 0.5: s = 0.05, sm = (0 + 0.05) / 2 = 0.025, cm = 1.
+//   Z 1.0: sm = 0.05, cm = 1 (on the boundary, still sublayer 1).
+//   Z 1.5: s = 0.15, sm = (0.05 + 0.5 x (0.1 + 0.15) / 2) / 1.5 = 0.075,
+//          cm = (1 + 0.5 x 0.5) / 1.5 = 0.8333333.
+//   Z 2.0: sm = (0.05 + 0.15) / 2 = 0.1, cm = (1 + 0.5) / 2 = 0.75.
+TEST(LambdaMeans, TakeThePartOfTheSublayerAboveTheNode) {
+    auto rows = UniformClay();
+    rows[0].shearStrength = 1.0;
+    auto state = MakeState(rows);
+    state->pile.lengthIncrement = 0.5;
+    state->pile.verticalIncrement = 0.5;
+    LambdaSideFriction(*state);
+    const double meanStress[] = {0.0, 0.025, 0.05, 0.075, 0.1};
+    const double meanCohesion[] = {1.0, 1.0, 1.0, 0.8333333, 0.75};
+    for (int j = 1; j <= 5; ++j) {
+        EXPECT_NEAR(state->locals.lambda.meanStress(j), meanStress[j - 1], kTol) << "node " << j;
+        EXPECT_NEAR(state->locals.lambda.meanCohesion(j), meanCohesion[j - 1], kTol) << "node " << j;
+    }
+}
+
+// A pile 4 ft long on a 3 ft profile: node 5 at Z = 4 lies in no sublayer.
+// The walk stops at sublayer 3 and the stress holds its bottom value 0.3, so
+// sm = (0.05 + 0.15 + 2 x (0.2 + 0.3) / 2) / 4 = 0.175 and cm = 0.5.
+TEST(LambdaMeans, HoldTheLastSublayerBelowTheProfile) {
+    auto state = MakeState(UniformClay());
+    state->pile.length = 4.0;
+    LambdaSideFriction(*state);
+    EXPECT_NEAR(state->locals.lambda.meanStress(4), 0.15, kTol);  // (0.05 + 0.15 + 0.25) / 3
+    EXPECT_NEAR(state->locals.lambda.meanStress(5), 0.175, kTol);
+    EXPECT_NEAR(state->locals.lambda.meanCohesion(5), 0.5, kTol);
+}
+
 struct NodeWalkCase {
     std::string name;
     std::array<Sublayer, 3> rows;
@@ -206,10 +242,30 @@ const NodeWalkCase kNodeWalkCases[] = {
      {0.0, 0.2, 0.2616025}, {0.0, 0.628318, 1.4501656}, {0.0, 0.628318, 1.4501656}},
     // su 2 over su 0.  Node 2: cm 2, pi2 2, lambda 0.2098192, Qs/P = 4.05 x
     // lambda = 0.8497681.  Node 3: cm 1, sm 0.1, pi2 4, lambda 0.232 - 0.032
-    // ln 4 = 0.1876394, Qs/P = 2.1 x 2 x lambda = 0.7880855: the total shrinks,
+    // ln 4 = 0.1876386, Qs/P = 2.1 x 2 x lambda = 0.7880820: the total shrinks,
     // so node 3 repeats f = 0.8497681 and C grows to 2 x 2.6696230.
     {"ShrinkingTotalRepeatsTheUnitFrictionAbove", StrongOverNoStrength(), nullptr,
      {0.0, 0.8497681, 0.8497681}, {0.0, 2.6696230, 5.3392461}, {0.0, 2.6696230, 5.3392461}},
+    // The same soil in tension, tf 0.5.  Node 2: C = 0.5 x 2.6696230 =
+    // 1.3348115, f = 0.4248841.  Node 3: g = 0.7880820 - 0.4248841 = 0.3631980
+    // is measured from the reduced total, so C = 0.5 x 0.7880820 P = 1.2379153
+    // falls below C(2) and f repeats 0.4248841 from the node above.
+    {"TensionRepeatsTheUnitFrictionAboveOnAFallingReducedTotal", StrongOverNoStrength(),
+     [](AnalysisState& s) {
+         s.options.loading = 1;
+         s.options.tensionFactor = 0.5;
+     },
+     {0.0, 0.4248841, 0.4248841}, {0.0, 1.3348115, 1.2379153}, {0.0, 1.3348115, 1.2379153}},
+    // Battered 4:5, dz = 1.25 along the pile over dzv = 1: the totals of the
+    // vertical depths Z = 1 and 2 are the compression ones, and the unit
+    // friction spreads their increase over P x 1.25: 0.2668897 / 1.25 and
+    // 0.1947127 / 1.25.
+    {"BatteredPileSpreadsTheIncreaseOverTheSegmentLength", UniformClay(),
+     [](AnalysisState& s) {
+         s.pile.length = 2.5;
+         s.pile.lengthIncrement = 1.25;
+     },
+     {0.0, 0.2135118, 0.1557702}, {0.0, 0.8384582, 1.4501656}, {0.0, 0.8384582, 1.4501656}},
     // Factors 0.8 below node 2 and 0.5 below node 3: F(2) = 0.8 x 0.8384582 =
     // 0.6707665, F(3) = F(2) + 0.5 x (1.4501656 - 0.8384582) = 0.9766202.
     {"FactoredTotalsPrintedColumnUnfactored", Factored(), nullptr,
@@ -248,6 +304,36 @@ TEST(LambdaSideFriction, NeedsAPileModulusAndArea) {
     auto state = MakeState(UniformClay());
     state->pile.modulus = 0.0;
     EXPECT_THROW(LambdaSideFriction(*state), InputError);
+}
+
+TEST(LambdaSideFriction, StopsOnAPileAreaOrModulusOfZeroOrLess) {
+    struct Row {
+        std::string what;
+        double modulus;
+        double tipArea;            // ft2
+        double tipInsideDiameter;  // in, against the 12 in outside diameter
+    };
+    const Row rows[] = {
+        {"negative modulus", -376990.8, 1.0 / 144.0, 0.0},
+        {"no tip area and an annulus of 0", 376990.8, 0.0, 12.0},
+        {"no tip area and an inside diameter above the outside one", 376990.8, 0.0, 13.0},
+        // A negative modulus on a negative annulus once passed as a positive
+        // product and gave a lambda side resistance.
+        {"negative modulus on a negative annulus", -376990.8, 0.0, 13.0},
+    };
+    for (const Row& row : rows) {
+        auto state = MakeState(UniformClay());
+        state->files.inputFileName = "pile.dat";
+        state->pile.modulus = row.modulus;
+        state->pile.tipArea = row.tipArea;
+        state->pile.tipInsideDiameter = row.tipInsideDiameter;
+        try {
+            LambdaSideFriction(*state);
+            ADD_FAILURE() << row.what << ": no input error";
+        } catch (const InputError& e) {
+            EXPECT_EQ(e.file(), "pile.dat") << row.what;
+        }
+    }
 }
 
 }  // namespace
