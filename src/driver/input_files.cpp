@@ -236,6 +236,8 @@ void ReadPileData(AnalysisState& state, RecordReader& in) {
         in.Fail(record, "outside diameter " + Number(pile.outsideDiameter) + " must be above 0 (or a perimeter given)");
     }
     RequireBore(in, record, "inside diameter", pile.insideDiameter, pile.outsideDiameter);
+    // The axial stiffness and the Revised Lambda method divide by it.
+    if (!(pile.modulus > 0.0)) in.Fail(record, "modulus of elasticity " + Number(pile.modulus) + " must be above 0");
     if (pile.stickUp > pile.length) {
         in.Fail(record, "stick-up length " + Number(pile.stickUp) + " is longer than the total length " +
                             Number(pile.length));
