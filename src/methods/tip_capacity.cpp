@@ -11,8 +11,6 @@ namespace {
 
 constexpr double kQuarterPi = 0.7853975f;
 constexpr double kRadiansPerDegree = 0.01745f;
-constexpr double kInchesPerFoot = 12.0f;
-constexpr double kMillimetresPerMetre = 1000.0f;
 constexpr double kSquareInchesPerSquareFoot = 144.0f;
 constexpr double kSquareMillimetresPerSquareMetre = 1000000.0f;
 constexpr double kUserTipArea = 1e-4f;
