@@ -482,5 +482,46 @@ INSTANTIATE_TEST_SUITE_P(
         //   NGI 0, 0, 0.25258;  ICP 0.08126, 0.26655, 0.53236;
         //   FUGRO 0.12111, 0.27113, 1.20822;  UWA 0.32062, 0.36340, 0.81841
         WholeRun{"1 0\r\n", {7.0291, 12.6360, 18.4496, 16.7246}}));
+// ICP, Fugro and UWA take the shared clay rule, silt alike, unchanged by
+// tension, and each reports every sublayer without a plasticity index.
+struct SharedClayCase {
+    const char* name;
+    void (*method)(AnalysisState&);
+    int slot;
+    double soilType;
+    std::vector<int> missingIndex;  // sublayers whose plasticity index is below 0
+};
+
+class SharedClayRule : public ::testing::TestWithParam<SharedClayCase> {};
+
+TEST_P(SharedClayRule, GivesTheSharedValuesAndReportsAMissingPlasticIndex) {
+    // Clay sublayer 3 of a closed 24 in pile 20 ft long (h/R* = 18), s'v = 0.5 / 0.6 ksf,
+    // su / sr = 3, YSR = 2, PI = 30: 0.1859568 / 0.2231482 as the shared clay rule gives
+    // (Kc = 1.2772809, tan(20 / 57.2958) = 0.3639701), in compression and in tension.
+    const SharedClayCase& c = GetParam();
+    for (int loading : {0, 1}) {
+        auto state = MakeConeState({.loading = loading, .length = 20.0},
+                                   UniformRows(4, {.soilType = c.soilType, .stressTop = 0.5, .stressBottom = 0.6,
+                                                   .blowCount = 2.0, .shearStrength = 1.2, .remoldedStrength = 0.4,
+                                                   .plasticIndex = 30.0}));
+        for (int i : c.missingIndex) state->profile.plasticIndex(i) = -1.0;
+        c.method(*state);
+        const double tolerance = 1e-6 * 0.2231482;
+        EXPECT_NEAR(state->side.workingPair(3).top, 0.1859568, tolerance);
+        EXPECT_NEAR(state->side.workingPair(3).bottom, 0.2231482, tolerance);
+        EXPECT_EQ(state->results.wallFrictionPair(3, c.slot).top, state->side.workingPair(3).top);
+        EXPECT_EQ(state->results.wallFrictionPair(3, c.slot).bottom, state->side.workingPair(3).bottom);
+        EXPECT_EQ(ReportLines(*state),
+                  std::vector<std::string>(c.missingIndex.size(), " ERROR - NO DATA FOUND FOR PLASTIC INDEX."));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Methods, SharedClayRule,
+    ::testing::Values(SharedClayCase{"IcpClay", IcpSideFriction, 6, kClay, {4}},
+                      SharedClayCase{"FugroSilt", FugroSideFriction, 7, kSilt, {1, 4}},
+                      SharedClayCase{"UwaClay", UwaSideFriction, 8, kClay, {2}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace quarn

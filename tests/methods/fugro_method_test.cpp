@@ -13,7 +13,6 @@ namespace {
 
 using testing::ConeSublayerRow;
 using testing::MakeConeState;
-using testing::ReportLines;
 using testing::UniformRows;
 
 constexpr int kSlot = 7;
@@ -78,21 +77,6 @@ TEST(FugroSand, TakesTheConeResistanceOfTheBlowCount) {
     FugroSideFriction(*state);
     EXPECT_NEAR(state->side.workingPair(1).top, 0.5422562, Tolerance(0.5422562));
     EXPECT_NEAR(state->side.workingPair(1).bottom, 0.5483402, Tolerance(0.5483402));
-}
-
-TEST(FugroClay, UsesTheSharedRuleAndReportsAMissingPlasticIndex) {
-    // Clay sublayer 3 of a closed 24 in pile 20 ft long (h/R* = 18) as in the shared
-    // clay rule: 0.1859568 / 0.2231482; silt alike.
-    auto state = MakeConeState({.length = 20.0},
-                               UniformRows(4, {.soilType = kSilt, .stressTop = 0.5, .stressBottom = 0.6, .blowCount = 2.0,
-                                               .shearStrength = 1.2, .remoldedStrength = 0.4, .plasticIndex = 30.0}));
-    state->profile.plasticIndex(1) = -2.0;
-    state->profile.plasticIndex(4) = -1.0;
-    FugroSideFriction(*state);
-    EXPECT_NEAR(state->side.workingPair(3).top, 0.1859568, Tolerance(0.1859568));
-    EXPECT_NEAR(state->side.workingPair(3).bottom, 0.2231482, Tolerance(0.2231482));
-    EXPECT_EQ(state->results.wallFrictionPair(3, kSlot).top, state->side.workingPair(3).top);
-    EXPECT_EQ(ReportLines(*state).size(), 2u);
 }
 
 }  // namespace

@@ -14,7 +14,6 @@ namespace {
 
 using testing::ConeSublayerRow;
 using testing::MakeConeState;
-using testing::ReportLines;
 using testing::UniformRows;
 
 constexpr int kSlot = 6;
@@ -97,24 +96,6 @@ TEST(IcpSand, ZeroBottomStressGivesNoDilation) {
     IcpSideFriction(*state);
     EXPECT_EQ(state->side.workingPair(11).top, 0.0);
     EXPECT_EQ(state->side.workingPair(11).bottom, 0.0);
-}
-
-TEST(IcpClay, UsesTheSharedRuleAndReportsAMissingPlasticIndex) {
-    // A closed 24 in pile 20 ft long, clay sublayer 3 (h/R* = 18), s'v = 0.5 / 0.6 ksf,
-    // su / sr = 3, YSR = 2, PI = 30: 0.1859568 / 0.2231482 as the shared clay rule gives
-    // (Kc = 1.2772809, tan(20 / 57.2958) = 0.3639701); tension changes nothing.
-    for (int loading : {0, 1}) {
-        auto state = MakeConeState({.loading = loading, .length = 20.0},
-                                   UniformRows(4, {.soilType = kClay, .stressTop = 0.5, .stressBottom = 0.6,
-                                                   .blowCount = 2.0, .shearStrength = 1.2, .remoldedStrength = 0.4,
-                                                   .plasticIndex = 30.0}));
-        state->profile.plasticIndex(4) = -1.0;
-        IcpSideFriction(*state);
-        EXPECT_NEAR(state->side.workingPair(3).top, 0.1859568, Tolerance(0.1859568));
-        EXPECT_NEAR(state->side.workingPair(3).bottom, 0.2231482, Tolerance(0.2231482));
-        EXPECT_EQ(state->results.wallFrictionPair(3, kSlot).bottom, state->side.workingPair(3).bottom);
-        EXPECT_EQ(ReportLines(*state), std::vector<std::string>{" ERROR - NO DATA FOUND FOR PLASTIC INDEX."});
-    }
 }
 
 }  // namespace

@@ -14,7 +14,6 @@ namespace {
 
 using testing::ConeSublayerRow;
 using testing::MakeConeState;
-using testing::ReportLines;
 using testing::UniformRows;
 
 constexpr int kSlot = 8;
@@ -117,23 +116,6 @@ TEST(UwaSand, NoConeResistanceGivesNoFriction) {
         UwaSideFriction(*state);
         EXPECT_EQ(state->side.workingPair(2).top, 0.0);
         EXPECT_EQ(state->side.workingPair(2).bottom, 0.0);
-    }
-}
-
-TEST(UwaClay, IsUnchangedByTensionAndReportsAMissingPlasticIndex) {
-    // Clay sublayer 3 of a closed 24 in pile 20 ft long, as in the shared clay rule:
-    // 0.1859568 / 0.2231482 in compression and in tension.
-    for (int loading : {0, 1}) {
-        auto state = MakeConeState({.loading = loading, .length = 20.0},
-                                   UniformRows(4, {.soilType = kClay, .stressTop = 0.5, .stressBottom = 0.6,
-                                                   .blowCount = 2.0, .shearStrength = 1.2, .remoldedStrength = 0.4,
-                                                   .plasticIndex = 30.0}));
-        state->profile.plasticIndex(2) = -1.0;
-        UwaSideFriction(*state);
-        EXPECT_NEAR(state->side.workingPair(3).top, 0.1859568, Tolerance(0.1859568));
-        EXPECT_NEAR(state->side.workingPair(3).bottom, 0.2231482, Tolerance(0.2231482));
-        EXPECT_EQ(state->results.wallFrictionPair(3, kSlot).bottom, state->side.workingPair(3).bottom);
-        EXPECT_EQ(ReportLines(*state), std::vector<std::string>{" ERROR - NO DATA FOUND FOR PLASTIC INDEX."});
     }
 }
 
