@@ -8,9 +8,9 @@
 #include <sstream>
 #include <string>
 
-#include "driver/input_echo.h"
-#include "driver/input_error.h"
-#include "driver/input_files.h"
+#include "report/input_echo.h"
+#include "state/input_error.h"
+#include "input/input_files.h"
 #include "state/analysis_state.h"
 
 namespace {

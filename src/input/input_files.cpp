@@ -1,5 +1,5 @@
 // Reading names.dat, the input data file and the cone-resistance file.
-#include "driver/input_files.h"
+#include "input/input_files.h"
 
 #include <array>
 #include <fstream>
@@ -7,7 +7,7 @@
 #include <istream>
 #include <sstream>
 
-#include "driver/input_error.h"
+#include "state/input_error.h"
 #include "textio/layout.h"
 
 namespace quarn {

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "methods/sublayer_walk.h"
+#include "profile/sublayer_walk.h"
 
 namespace quarn {
 

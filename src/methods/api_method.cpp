@@ -7,7 +7,7 @@
 
 #include "methods/accumulation.h"
 #include "methods/clamped_lookup.h"
-#include "methods/sublayer_walk.h"
+#include "profile/sublayer_walk.h"
 
 namespace quarn {
 

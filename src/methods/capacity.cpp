@@ -8,7 +8,7 @@
 #include "methods/api_method.h"
 #include "methods/cone_resistance.h"
 #include "methods/end_bearing.h"
-#include "methods/sublayer_walk.h"
+#include "profile/sublayer_walk.h"
 #include "methods/tip_capacity.h"
 
 namespace quarn {

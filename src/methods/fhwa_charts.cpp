@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <string>
 
-#include "driver/input_error.h"
+#include "state/input_error.h"
 #include "methods/clamped_lookup.h"
 #include "state/enums.h"
 

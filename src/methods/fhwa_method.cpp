@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "methods/fhwa_charts.h"
-#include "methods/sublayer_walk.h"
+#include "profile/sublayer_walk.h"
 
 namespace quarn {
 namespace {

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <string>
 
-#include "driver/input_error.h"
-#include "driver/input_files.h"
-#include "methods/sublayer_walk.h"
+#include "state/input_error.h"
+#include "input/input_files.h"
+#include "profile/sublayer_walk.h"
 
 namespace quarn {
 

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "methods/sublayer_walk.h"
+#include "profile/sublayer_walk.h"
 
 namespace quarn {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "methods/accumulation.h"
-#include "methods/sublayer_walk.h"
+#include "profile/sublayer_walk.h"
 
 namespace quarn {
 

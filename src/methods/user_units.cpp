@@ -1,7 +1,7 @@
 // Load-transfer units given by the user.
 #include "methods/user_units.h"
 
-#include "methods/sublayer_walk.h"
+#include "profile/sublayer_walk.h"
 
 namespace quarn {
 

@@ -1,6 +1,6 @@
 // The friction angle of a soil estimated from its standard penetration blow
 // count and its effective overburden stress.
-#include "driver/blow_count.h"
+#include "profile/blow_count.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,13 +1,13 @@
 // Soil profile preparation: snapping the soil rows to the increment and cutting the soil into sublayers.
-#include "driver/soil_profile.h"
+#include "profile/soil_profile.h"
 
 #include <cmath>
 #include <string>
 
-#include "driver/blow_count.h"
-#include "driver/input_error.h"
-#include "driver/input_files.h"
-#include "methods/sublayer_walk.h"
+#include "profile/blow_count.h"
+#include "state/input_error.h"
+#include "input/input_files.h"
+#include "profile/sublayer_walk.h"
 
 namespace quarn {
 

@@ -1,5 +1,5 @@
 // The walks along the sublayers shared by the accumulation and the capacity integration.
-#include "methods/sublayer_walk.h"
+#include "profile/sublayer_walk.h"
 
 #include <climits>
 

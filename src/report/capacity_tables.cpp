@@ -4,11 +4,11 @@
 // the pile (a battered pile, with a column of the depth below ground) or by
 // penetration (a vertical pile), and, in compression, with or without the
 // plug columns of an open-ended pile whose plug the program decides.
-#include "driver/capacity_tables.h"
+#include "report/capacity_tables.h"
 
 #include <cmath>
 
-#include "driver/plot_file.h"
+#include "report/plot_file.h"
 #include "textio/layout.h"
 
 namespace quarn {

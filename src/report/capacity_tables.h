@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "methods/sublayer_walk.h"
+#include "profile/sublayer_walk.h"
 #include "state/analysis_state.h"
 
 namespace quarn {

@@ -2,7 +2,7 @@
 // the computation, restated.  It also finishes three inputs for the rest of
 // the run: the pile length becomes the embedded length, the batter angle goes
 // to radians and, under area option 0, the cross-section area is computed.
-#include "driver/input_echo.h"
+#include "report/input_echo.h"
 
 #include <array>
 #include <string>

@@ -1,5 +1,5 @@
 // The plot data file's header record and capacity rows.
-#include "driver/plot_file.h"
+#include "report/plot_file.h"
 
 #include "driver/run_pile_analysis.h"
 #include "textio/layout.h"

@@ -1,12 +1,12 @@
 // The banner, the file block and the date block of the report.
-#include "driver/report_header.h"
+#include "report/report_header.h"
 
 #include <array>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
 
-#include "driver/input_files.h"
+#include "input/input_files.h"
 #include "textio/layout.h"
 
 namespace quarn {

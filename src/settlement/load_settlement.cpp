@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "driver/input_error.h"
-#include "driver/input_files.h"
+#include "state/input_error.h"
+#include "input/input_files.h"
 #include "settlement/axial_stiffness.h"
 #include "settlement/curve_stations.h"
 #include "settlement/march.h"

@@ -1,7 +1,7 @@
 // t-z curves printed at the depths the user lists, for verification.
 #include "settlement/verification_curves.h"
 
-#include "driver/input_files.h"
+#include "input/input_files.h"
 #include "settlement/curve_stations.h"
 #include "settlement/solver_units.h"
 #include "settlement/tz_curve.h"

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "driver/run_pile_analysis.h"
-#include "driver/soil_profile.h"
+#include "profile/soil_profile.h"
 
 namespace quarn {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "input_fixture.h"
+#include "support/input_fixture.h"
 #include "support/scratch_dir.h"
 
 namespace quarn {

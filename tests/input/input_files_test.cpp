@@ -1,6 +1,6 @@
 // The readers of names.dat, the input data file and the cone-resistance file:
 // conversions, defaults, sentinels, switches and the input errors of a run.
-#include "driver/input_files.h"
+#include "input/input_files.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 #include <memory>
 #include <sstream>
 
-#include "driver/input_error.h"
-#include "input_fixture.h"
+#include "state/input_error.h"
+#include "support/input_fixture.h"
 #include "support/scratch_dir.h"
 
 namespace quarn {

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "driver/input_error.h"
+#include "state/input_error.h"
 
 namespace quarn {
 namespace {

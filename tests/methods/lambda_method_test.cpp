@@ -11,7 +11,7 @@
 #include <ostream>
 #include <string>
 
-#include "driver/input_error.h"
+#include "state/input_error.h"
 
 namespace quarn {
 namespace {

@@ -1,6 +1,6 @@
 // The friction angle from the blow count: every branch of the stress and
 // blow-count rules, the curve and bound interpolation, and the bound.
-#include "driver/blow_count.h"
+#include "profile/blow_count.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The soil profile: snapping the soil rows, the sublayer grid, properties at
 // mid-depth with their defaults and conversions, the effective stresses and
 // the stresses limited at the critical depth.
-#include "driver/soil_profile.h"
+#include "profile/soil_profile.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "driver/input_error.h"
+#include "state/input_error.h"
 
 namespace quarn {
 namespace {

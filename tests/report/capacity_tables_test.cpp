@@ -1,7 +1,7 @@
 // The capacity tables: the six shapes with their headings and rows character
 // for character, the boxed titles, the plug mark and plug length of each
 // method's slot, the printed nodes, and the capacity rows of the plot file.
-#include "driver/capacity_tables.h"
+#include "report/capacity_tables.h"
 
 #include <gtest/gtest.h>
 

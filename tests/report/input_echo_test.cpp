@@ -1,6 +1,6 @@
 // The INPUT INFORMATION section: the whole header and echo of one run against
 // an expected text, and the choices the echo makes line by line.
-#include "driver/input_echo.h"
+#include "report/input_echo.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "driver/input_files.h"
-#include "input_fixture.h"
+#include "input/input_files.h"
+#include "support/input_fixture.h"
 #include "methods/bearing_factors.h"
 #include "support/scratch_dir.h"
 
@@ -43,7 +43,7 @@ std::vector<std::string> SplitLines(const std::string& text) {
 // The report of a whole run, from the banner to the COMPUTATION RESULT box,
 // with the run's directory shown as <DIR> and the date line as <DATE>.
 TEST(WholeEcho, HeaderAndEchoMatchTheExpectedText) {
-    const std::filesystem::path data = std::filesystem::path(QUARN_SOURCE_DIR) / "tests/driver/data/echo";
+    const std::filesystem::path data = std::filesystem::path(QUARN_SOURCE_DIR) / "tests/report/data/echo";
     testing::ScratchDir dir;
     for (const char* name : {"names.dat", "pile.dat", "cone.dat"}) dir.WriteFile(name, ReadWholeFile(data / name));
     testing::RunAnalysisHere();

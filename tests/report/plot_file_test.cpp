@@ -1,7 +1,7 @@
 // The plot data file's header: the count of tables that follow by the rules of
 // which tables a run prints, the rows per table, the unit system and the
 // load-transfer method.
-#include "driver/plot_file.h"
+#include "report/plot_file.h"
 
 #include <gtest/gtest.h>
 

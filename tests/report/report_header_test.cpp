@@ -1,5 +1,5 @@
 // The banner, the split of file names for the file block, and the date block.
-#include "driver/report_header.h"
+#include "report/report_header.h"
 
 #include <gtest/gtest.h>
 

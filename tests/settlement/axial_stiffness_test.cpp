@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "driver/input_error.h"
+#include "state/input_error.h"
 #include "settlement/load_settlement.h"
 #include "settlement_fixture.h"
 

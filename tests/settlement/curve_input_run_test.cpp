@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "driver/input_fixture.h"
+#include "support/input_fixture.h"
 #include "support/scratch_dir.h"
 
 namespace quarn {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/input_files.h"
+#include "input/input_files.h"
 #include "state/analysis_state.h"
 
 namespace quarn::testing {
