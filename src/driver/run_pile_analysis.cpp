@@ -18,6 +18,7 @@
 #include "methods/fugro_method.h"
 #include "methods/icp_method.h"
 #include "methods/lambda_method.h"
+#include "methods/method_selection.h"
 #include "methods/ngi_method.h"
 #include "profile/sublayer_walk.h"
 #include "methods/usace_method.h"
@@ -253,28 +254,6 @@ void RunPassesAndSettlement(AnalysisState& state, const PassRoutines& routines) 
     SelectTransferProfile(state);
     routines.runLoadSettlement(state);
     if (state.verification.count > 0) routines.printVerificationTzCurves(state);
-}
-
-bool MethodRuns(const AnalysisState& state, MethodCode method) {
-    switch (method) {
-        case MethodCode::UserUnits: return UserUnitsGiven(state);
-        case MethodCode::Ngi:
-        case MethodCode::Icp:
-        case MethodCode::Fugro:
-        case MethodCode::Uwa: return state.options.cptMethods == 1;
-        default: return true;
-    }
-}
-
-bool TableIsPrinted(const AnalysisState& state, MethodCode method) {
-    return state.methodFlags.selected(Code(method)) == 1 && MethodRuns(state, method);
-}
-
-bool UserUnitsGiven(const AnalysisState& state) {
-    for (int j = 1; j <= state.profile.segmentCount; ++j) {
-        if (state.profile.userUnitFriction(j) != 0.0 || state.profile.userUnitBearing(j) != 0.0) return true;
-    }
-    return false;
 }
 
 bool CheckSoilDepth(AnalysisState& state) {

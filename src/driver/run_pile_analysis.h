@@ -16,10 +16,6 @@ void RunPileAnalysis(AnalysisState& state, int& status);
 // The soil-extent checks; false when the run must stop.
 bool CheckSoilDepth(AnalysisState& state);
 
-// True when some sublayer has a user's unit side friction or unit end bearing
-// other than 0: only then do the user's load-transfer units run.
-bool UserUnitsGiven(const AnalysisState& state);
-
 // Node positions as lengths along the pile, (j - 1) x increment.
 void ResetNodePositions(AnalysisState& state);
 
@@ -30,14 +26,6 @@ void FormNodeGrid(AnalysisState& state);
 // friction into the arrays the load-settlement stage reads.  A method that did
 // not run in this call, or a code outside 1 to 9, hands over zeros.
 void SelectTransferProfile(AnalysisState& state);
-
-// Whether a method runs in this call: the user's load-transfer units only when
-// one of their values is not zero, the cone methods only under the cone switch 1.
-bool MethodRuns(const AnalysisState& state, MethodCode method);
-
-// A method's capacity table is printed when the method runs and its selection
-// flag is 1; the plot file's header counts the tables by the same rule.
-bool TableIsPrinted(const AnalysisState& state, MethodCode method);
 
 // The routines the passes call, gathered so that a test can follow the run
 // order with routines of its own.

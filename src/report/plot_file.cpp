@@ -1,7 +1,7 @@
 // The plot data file's header record and capacity rows.
 #include "report/plot_file.h"
 
-#include "driver/run_pile_analysis.h"
+#include "methods/method_selection.h"
 #include "textio/layout.h"
 
 namespace quarn {
