@@ -468,11 +468,6 @@ void ReadConeTable(AnalysisState& state, ValueReader& coneFile) {
     }
 }
 
-std::string TrimmedName(const std::string& blankPadded) {
-    const std::size_t end = blankPadded.find_last_not_of(' ');
-    return end == std::string::npos ? std::string() : blankPadded.substr(0, end + 1);
-}
-
 ValueReader OpenInputFile(const std::string& name, const std::string& description) {
     const std::string path = TrimmedName(name);
     if (path.empty()) throw InputError(kExchangeFileName, "no name given for the " + description);

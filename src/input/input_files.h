@@ -7,6 +7,7 @@
 #include <string>
 
 #include "state/analysis_state.h"
+#include "state/file_names.h"
 #include "textio/value_reader.h"
 
 namespace quarn {
@@ -33,8 +34,5 @@ void ReadConeTable(AnalysisState& state, ValueReader& cone);
 // Loads a whole input file for reading; an InputError when the name is blank
 // or the file cannot be opened.  A missing file is never created.
 ValueReader OpenInputFile(const std::string& name, const std::string& description);
-
-// The name without its trailing blanks.
-std::string TrimmedName(const std::string& blankPadded);
 
 }  // namespace quarn

@@ -6,7 +6,7 @@
 
 #include "profile/blow_count.h"
 #include "state/input_error.h"
-#include "input/input_files.h"
+#include "state/file_names.h"
 #include "profile/sublayer_walk.h"
 
 namespace quarn {

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "input/input_files.h"
+#include "state/file_names.h"
 #include "textio/layout.h"
 
 namespace quarn {

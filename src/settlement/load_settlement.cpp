@@ -5,6 +5,7 @@
 
 #include "state/input_error.h"
 #include "input/input_files.h"
+#include "state/file_names.h"
 #include "settlement/axial_stiffness.h"
 #include "settlement/curve_stations.h"
 #include "settlement/march.h"
