@@ -11,6 +11,7 @@
 #include "report/input_echo.h"
 #include "state/input_error.h"
 #include "input/input_files.h"
+#include "input/input_preparation.h"
 #include "state/analysis_state.h"
 
 namespace {
@@ -23,6 +24,7 @@ void ReadAndEcho(const std::string& text) {
         quarn::ValueReader input("input.dat", text);
         quarn::ReadInputData(*state, input);
         quarn::SetUnitLabels(state->units);
+        quarn::PrepareAnalysisInput(*state);
         quarn::EchoInput(*state);
     } catch (const quarn::InputError&) {
     }

@@ -9,6 +9,7 @@
 #include "report/input_echo.h"
 #include "state/input_error.h"
 #include "input/input_files.h"
+#include "input/input_preparation.h"
 #include "report/plot_file.h"
 #include "report/report_header.h"
 #include "profile/soil_profile.h"
@@ -215,6 +216,7 @@ void RunAnalysisSteps(AnalysisState& state, int& status) {
         return;
     }
     Write(state.out.console, R"(/, /, 9X, "COMPUTATION IS PROCEEDING........")");
+    PrepareAnalysisInput(state);
     EchoInput(state);
     SnapSoilRowDepths(state);
     if (!CheckSublayerCount(state) || !CheckNodeCount(state)) {

@@ -1,12 +1,12 @@
 // The INPUT INFORMATION section of the report: every input that matters for
-// the computation, restated.  It also finishes three inputs for the rest of
-// the run: the pile length becomes the embedded length, the batter angle goes
-// to radians and, under area option 0, the cross-section area is computed.
+// the computation, restated as the input preparation left it.  It writes the
+// report and changes nothing else.
 #include "report/input_echo.h"
 
 #include <array>
 #include <string>
 
+#include "input/input_preparation.h"
 #include "methods/bearing_factors.h"
 #include "textio/layout.h"
 
@@ -14,20 +14,13 @@ namespace quarn {
 
 namespace {
 
-// Pi and the quarter circle in the short forms of the echo.
-constexpr double kPi = 3.1415927f;
-constexpr double kHalfCircle = 180.0f;
-constexpr double kQuarterPi = 0.7854f;
 // Shown for an earth-pressure coefficient of 0, which the program chooses.
 constexpr double kAssumedEarthPressure = 0.8f;
 // The estimated bearing factor is read at the friction angle less this.
 constexpr double kNqAngleReduction = 5.0f;
 constexpr int kPsfPerKsf = 1000;
-constexpr int kSquareMillimetresPerMetre = 1000;
 
-constexpr int kSteelPipe = 1;
 constexpr int kPrecastConcrete = 3;
-constexpr int kHPile = 6;
 
 constexpr std::array<const char*, kMethodCount> kMethodLines = {
     R"~(10X, "- FHWA (Federal Highway Administration)")~",
@@ -42,18 +35,6 @@ constexpr std::array<const char*, kMethodCount> kMethodLines = {
 };
 
 bool ApiSelected(const AnalysisState& state) { return state.methodFlags.selected(Code(MethodCode::Api)) == 1; }
-
-// The three shapes of a precast concrete pile follow from the perimeter as
-// read: 0 a circular section, above 0 a noncircular one.
-bool IsNoncircular(const AnalysisState& state) {
-    const int type = state.pile.pileType;
-    return type == kHPile || (type == kPrecastConcrete && state.pileAsRead.perimeter > 0.0);
-}
-
-bool HasInsideDiameter(const AnalysisState& state) {
-    const int type = state.pile.pileType;
-    return type == kSteelPipe || (type == kPrecastConcrete && state.pileAsRead.perimeter == 0.0);
-}
 
 void WriteMethodLine(TextOut& report, int code) {
     if (code < 1 || code > kMethodCount) return;
@@ -155,25 +136,12 @@ void EchoPileType(AnalysisState& state) {
     }
 }
 
-// The cross-section area that area option 0 computes: the tip area as read
-// for an H-pile or a noncircular concrete pile, else the ring or the circle of
-// the outside diameter as read.
-double ComputedAxialArea(const AnalysisState& state) {
-    if (IsNoncircular(state)) return state.pileAsRead.tipArea;
-    const double od = state.pileAsRead.outsideDiameter;
-    const double id = state.pile.insideDiameter;
-    double area = HasInsideDiameter(state) ? kQuarterPi * (od * od - id * id) : kQuarterPi * od * od;
-    if (!state.units.english()) area = area / kSquareMillimetresPerMetre / kSquareMillimetresPerMetre;
-    return area;
-}
-
 void EchoAxialStiffness(AnalysisState& state) {
     TextOut& report = state.out.report;
-    PileGeometry& pile = state.pile;
+    const PileGeometry& pile = state.pile;
     const AreaTable& areas = state.areaTable;
     Write(report, R"~(/, /, 10X, "DATA FOR AXIAL STIFFNESS : ", /)~");
     Write(report, R"~(10X, "- MODULUS OF ELASTICITY     =", E10.3, 1X, A3)~", pile.modulus, state.units.modulusLabel);
-    if (areas.areaOption == 0) pile.axialArea = ComputedAxialArea(state);
     if (areas.areaOption <= 1) {
         Write(report, R"~(10X, "- CROSS SECTION AREA        =", F10.2, 1X, A3)~", pile.axialArea, state.units.areaLabel);
         return;
@@ -199,7 +167,7 @@ void EchoPileProperties(AnalysisState& state, double totalLength) {
               R"~(10X, "- TIP AREA OF PILE          =", F10.2, 1X, A3, /, )~"
               R"~(10X, "- INCREMENT OF PILE LENGTH", /, )~"
               R"~(10X, "  USED IN COMPUTATION       =", F10.2, 1X, A3)~",
-              totalLength, u.lengthLabel, pile.batter, pile.stickUp, u.lengthLabel, pile.zeroFrictionLength,
+              totalLength, u.lengthLabel, state.pileAsRead.batter, pile.stickUp, u.lengthLabel, pile.zeroFrictionLength,
               u.lengthLabel, state.pileAsRead.perimeter, u.smallLengthLabel, state.pileAsRead.tipArea, u.areaLabel,
               pile.lengthIncrement, u.lengthLabel);
         return;
@@ -221,7 +189,7 @@ void EchoPileProperties(AnalysisState& state, double totalLength) {
           R"~(10X, "- ZERO FRICTION LENGTH, ZFL =", F10.2, 1X, A3, /, )~"
           R"~(10X, "- INCREMENT OF PILE LENGTH", /, )~"
           R"~(10X, "  USED IN COMPUTATION       =", F10.2, 1X, A3)~",
-          totalLength, u.lengthLabel, pile.batter, pile.stickUp, u.lengthLabel, pile.zeroFrictionLength,
+          totalLength, u.lengthLabel, state.pileAsRead.batter, pile.stickUp, u.lengthLabel, pile.zeroFrictionLength,
           u.lengthLabel, pile.lengthIncrement, u.lengthLabel);
 }
 
@@ -360,21 +328,13 @@ void EchoConeColumns(AnalysisState& state) {
 }  // namespace
 
 void EchoInput(AnalysisState& state) {
-    PileGeometry& pile = state.pile;
     EchoTitles(state);
-    if (state.units.unitSystem == static_cast<int>(UnitSystem::English)) state.units.modulusLabel = "PSI";
-    if (state.units.unitSystem == static_cast<int>(UnitSystem::SI)) state.units.modulusLabel = "KPA";
     EchoMethods(state);
     EchoLoading(state);
     EchoPileType(state);
     EchoAxialStiffness(state);
-
-    const double totalLength = pile.length;
-    pile.length = totalLength - pile.stickUp;
-    EchoPileProperties(state, totalLength);
+    EchoPileProperties(state, state.pileAsRead.totalLength);
     EchoOpenEnd(state);
-    pile.batter = kPi * pile.batter / kHalfCircle;
-
     EchoSoilTable(state);
     EchoStrengthTable(state);
     EchoLrfdTable(state);

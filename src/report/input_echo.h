@@ -5,6 +5,9 @@
 
 namespace quarn {
 
+// Writes the section into the report from the input as the preparation left
+// it (embedded length, batter angle in radians, computed area); changes nothing
+// but the report.
 void EchoInput(AnalysisState& state);
 
 }  // namespace quarn

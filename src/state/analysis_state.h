@@ -82,11 +82,11 @@ struct PileGeometry {
     double insideDiameter = 0.0;
     double tipArea = 0.0;          // ft2 / m2
     double modulus = 0.0;          // psi / kPa
-    double length = 0.0;           // total length as read; the embedded length from the echo on
+    double length = 0.0;           // total length as read; the embedded length from the input preparation on
     double stickUp = 0.0;
     double enhancedLength = 0.0;
     double tipInsideDiameter = 0.0;
-    double batter = 0.0;           // degrees as read; radians from the echo on
+    double batter = 0.0;           // degrees as read; radians from the input preparation on
     double zeroFrictionLength = 0.0;
     double lengthIncrement = 0.0;
     double verticalIncrement = 0.0;
@@ -100,6 +100,8 @@ struct PileInputAsRead {
     double perimeter = 0.0;
     double outsideDiameter = 0.0;
     double tipArea = 0.0;  // in2 / m2
+    double totalLength = 0.0;  // kept by the input preparation
+    double batter = 0.0;       // degrees, kept by the input preparation
 };
 
 struct AreaTable {

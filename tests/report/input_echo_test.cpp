@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "input/input_files.h"
+#include "input/input_preparation.h"
 #include "support/input_fixture.h"
 #include "methods/bearing_factors.h"
 #include "support/scratch_dir.h"
@@ -100,7 +101,9 @@ std::unique_ptr<AnalysisState> PipePile() {
     return s;
 }
 
+// The preparation and the echo, as the driver runs them.
 std::string Echo(AnalysisState& s) {
+    PrepareAnalysisInput(s);
     EchoInput(s);
     return s.out.report.Collected();
 }
@@ -122,6 +125,41 @@ TEST(Echo, LengthBatterAndAreaTakeTheirMeaningForTheRestOfTheRun) {
     EXPECT_EQ(s->pile.length, 55.0);
     // 3.1415927 x 20 / 180 with pi as its single-precision value 3.14159274101.
     EXPECT_NEAR(s->pile.batter, 0.3490658601, 1e-10);
+}
+
+// Every value of the pile; the echo must leave each as the preparation left it.
+constexpr double PileGeometry::*kPileValues[] = {
+    &PileGeometry::outsideDiameter, &PileGeometry::insideDiameter,  &PileGeometry::tipArea,
+    &PileGeometry::modulus,         &PileGeometry::length,          &PileGeometry::stickUp,
+    &PileGeometry::enhancedLength,  &PileGeometry::tipInsideDiameter, &PileGeometry::batter,
+    &PileGeometry::zeroFrictionLength, &PileGeometry::lengthIncrement, &PileGeometry::verticalIncrement,
+    &PileGeometry::taperAngle,      &PileGeometry::axialArea,
+};
+
+// The echo writes the report and nothing else: a second echo of the same
+// prepared pile writes the same text, and no pile value or label has moved.
+TEST(Echo, ChangesNothingButTheReport) {
+    auto s = PipePile();
+    s->pile.length = 60.0;
+    s->pile.stickUp = 5.0;
+    s->pile.batter = 20.0;
+    s->areaTable.areaOption = 0;
+    PrepareAnalysisInput(*s);
+    const PileGeometry prepared = s->pile;
+    const PileInputAsRead asRead = s->pileAsRead;
+    const UnitSettings units = s->units;
+
+    EchoInput(*s);
+    const std::string once = s->out.report.Collected();
+    EchoInput(*s);
+    EXPECT_EQ(s->out.report.Collected(), once + once);
+    for (double PileGeometry::*value : kPileValues) EXPECT_EQ(s->pile.*value, prepared.*value);
+    EXPECT_EQ(s->pile.pileType, prepared.pileType);
+    EXPECT_EQ(s->pile.closedEnded, prepared.closedEnded);
+    EXPECT_EQ(s->pileAsRead.totalLength, asRead.totalLength);
+    EXPECT_EQ(s->pileAsRead.batter, asRead.batter);
+    EXPECT_EQ(s->units.modulusLabel, units.modulusLabel);
+    EXPECT_EQ(s->units.lengthLabel, units.lengthLabel);
 }
 
 struct AreaCase {
