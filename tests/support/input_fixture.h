@@ -1,7 +1,7 @@
-// A small input data file for the driver tests, record by record, so that a
-// test changes only the record it is about.  The default is an English
-// analysis of a 12-in. pipe pile, 40 ft long, in one sand layer over one clay
-// layer down to 60 ft.
+// A small input data file for the tests that run whole analyses, record by
+// record, so that a test changes only the record it is about.  The default is
+// an English analysis of a 12-in. pipe pile, 40 ft long, in one sand layer
+// over one clay layer down to 60 ft.
 #pragma once
 
 #include <gtest/gtest.h>
