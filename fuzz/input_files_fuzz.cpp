@@ -8,11 +8,11 @@
 #include <sstream>
 #include <string>
 
-#include "report/input_echo.h"
-#include "state/input_error.h"
 #include "input/input_files.h"
 #include "input/input_preparation.h"
+#include "report/input_echo.h"
 #include "state/analysis_state.h"
+#include "state/input_error.h"
 
 namespace {
 

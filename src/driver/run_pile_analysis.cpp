@@ -5,14 +5,8 @@
 #include <cstdio>
 #include <sstream>
 
-#include "report/capacity_tables.h"
-#include "report/input_echo.h"
-#include "state/input_error.h"
 #include "input/input_files.h"
 #include "input/input_preparation.h"
-#include "report/plot_file.h"
-#include "report/report_header.h"
-#include "profile/soil_profile.h"
 #include "methods/api_method.h"
 #include "methods/capacity.h"
 #include "methods/fhwa_method.h"
@@ -21,12 +15,18 @@
 #include "methods/lambda_method.h"
 #include "methods/method_selection.h"
 #include "methods/ngi_method.h"
-#include "profile/sublayer_walk.h"
 #include "methods/usace_method.h"
 #include "methods/user_units.h"
 #include "methods/uwa_method.h"
+#include "profile/soil_profile.h"
+#include "profile/sublayer_walk.h"
+#include "report/capacity_tables.h"
+#include "report/input_echo.h"
+#include "report/plot_file.h"
+#include "report/report_header.h"
 #include "settlement/load_settlement.h"
 #include "settlement/verification_curves.h"
+#include "state/input_error.h"
 #include "textio/layout.h"
 
 namespace quarn {

@@ -8,8 +8,8 @@
 #include "methods/api_method.h"
 #include "methods/cone_resistance.h"
 #include "methods/end_bearing.h"
-#include "profile/sublayer_walk.h"
 #include "methods/tip_capacity.h"
+#include "profile/sublayer_walk.h"
 
 namespace quarn {
 

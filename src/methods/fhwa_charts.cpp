@@ -8,9 +8,9 @@
 #include <cstddef>
 #include <string>
 
-#include "state/input_error.h"
 #include "methods/clamped_lookup.h"
 #include "state/enums.h"
+#include "state/input_error.h"
 
 namespace quarn {
 namespace {

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <string>
 
-#include "state/input_error.h"
-#include "state/file_names.h"
 #include "profile/sublayer_walk.h"
+#include "state/file_names.h"
+#include "state/input_error.h"
 
 namespace quarn {
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "profile/blow_count.h"
-#include "state/input_error.h"
-#include "state/file_names.h"
 #include "profile/sublayer_walk.h"
+#include "state/file_names.h"
+#include "state/input_error.h"
 
 namespace quarn {
 

@@ -3,14 +3,14 @@
 
 #include <string>
 
-#include "state/input_error.h"
 #include "input/input_files.h"
-#include "state/file_names.h"
 #include "settlement/axial_stiffness.h"
 #include "settlement/curve_stations.h"
 #include "settlement/march.h"
 #include "settlement/solver_units.h"
 #include "settlement/tip_curve.h"
+#include "state/file_names.h"
+#include "state/input_error.h"
 #include "textio/layout.h"
 
 namespace quarn {

@@ -14,8 +14,8 @@
 
 #include "input/input_files.h"
 #include "input/input_preparation.h"
-#include "support/input_fixture.h"
 #include "methods/bearing_factors.h"
+#include "support/input_fixture.h"
 #include "support/scratch_dir.h"
 
 namespace quarn {

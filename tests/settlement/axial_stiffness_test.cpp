@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "state/input_error.h"
 #include "settlement/load_settlement.h"
 #include "settlement_fixture.h"
+#include "state/input_error.h"
 
 namespace quarn {
 namespace {
