@@ -1,0 +1,26 @@
+# Fails when a file under SOURCE_DIR/src includes a header of a folder that
+# comes later in LAYERS (comma-separated, lowest first) than its own folder.
+# The build refuses such an include in the sources it compiles; this check
+# also covers the headers that no source of their own folder includes.
+string(REPLACE "," ";" layers "${LAYERS}")
+set(faults "")
+foreach(layer IN LISTS layers)
+  list(FIND layers ${layer} own)
+  file(GLOB files ${SOURCE_DIR}/src/${layer}/*.h ${SOURCE_DIR}/src/${layer}/*.cpp)
+  foreach(file IN LISTS files)
+    file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[a-z_]+/")
+    foreach(line IN LISTS includes)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([a-z_]+)/.*" "\\1" folder "${line}")
+      list(FIND layers ${folder} other)
+      if(other GREATER own)
+        file(RELATIVE_PATH shown ${SOURCE_DIR} ${file})
+        list(APPEND faults "${shown} includes ${folder}/")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+if(faults)
+  string(REPLACE ";" "\n  " shown "${faults}")
+  message(FATAL_ERROR "includes of a later folder:\n  ${shown}")
+endif()
+message(STATUS "every include under src/ is of its own folder or an earlier one")
