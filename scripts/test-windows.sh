@@ -99,6 +99,10 @@ for length in 259 260; do
   mkdir -p "$runs/limit/$length"
   dir=$(windows_path "$runs/limit/$length")
   stem_length=$((length - ${#dir} - 1 - 4))
+  if [ "$stem_length" -lt 1 ]; then
+    echo "full path of $length characters: not tried, the run folder's own name is too long"
+    continue
+  fi
   stem=$(printf 'p%.0s' $(seq "$stem_length"))
   printf '0.1.0\r\nfull path of %s characters\r\n\r\n0\r\n%s.dat\r\nlimit.out\r\nlimit.plt\r\nlimit-cone.dat\r\n' \
     "$length" "$stem" >"$runs/limit/$length/names.dat"
