@@ -1,8 +1,6 @@
 // quarn: the command-line host of the pile analysis engine.  It prepares what
 // a host application would (the working directory and names.dat) and calls the
 // library's entry point; no analysis logic lives here.
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +12,7 @@
 #include <system_error>
 
 #include "quarn/quarn.h"
+#include "textio/platform.h"
 
 namespace fs = std::filesystem;
 
@@ -71,8 +70,9 @@ struct SingleRun {
 class TemporaryDirectory {
 public:
     TemporaryDirectory() {
-        std::string pattern = (fs::temp_directory_path() / "quarn-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) path_ = fs::absolute(pattern);
+        std::error_code ec;
+        const fs::path parent = fs::temp_directory_path(ec);
+        if (!ec) path_ = quarn::CreatePrivateDirectory(parent, "quarn-");
     }
     ~TemporaryDirectory() {
         std::error_code ec;

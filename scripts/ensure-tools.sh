@@ -21,10 +21,24 @@ if [ "${QUARN_WITH_FUZZ:-0}" = 1 ]; then
   fi
 fi
 
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "installing: ${missing[*]}"
+# The Windows cross-build and its tests under Wine, installed apart without
+# the packages Debian merely recommends (Wine's would bring a display stack).
+windows=()
+if [ "${QUARN_WITH_WINDOWS:-0}" = 1 ]; then
+  command -v i686-w64-mingw32-g++-posix >/dev/null 2>&1 || windows+=(g++-mingw-w64-i686-posix)
+  command -v x86_64-w64-mingw32-g++-posix >/dev/null 2>&1 || windows+=(g++-mingw-w64-x86-64-posix)
+  command -v wine64 >/dev/null 2>&1 || [ -x /usr/lib/wine/wine64 ] || windows+=(wine64)
+fi
+
+if [ ${#missing[@]} -gt 0 ] || [ ${#windows[@]} -gt 0 ]; then
+  echo "installing: ${missing[*]} ${windows[*]}"
   sudo=""
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
   $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+  if [ ${#missing[@]} -gt 0 ]; then
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+  fi
+  if [ ${#windows[@]} -gt 0 ]; then
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${windows[@]}"
+  fi
 fi

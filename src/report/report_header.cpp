@@ -2,19 +2,15 @@
 #include "report/report_header.h"
 
 #include <array>
-#include <ctime>
-#include <filesystem>
-#include <system_error>
 
 #include "state/file_names.h"
 #include "textio/layout.h"
+#include "textio/platform.h"
 
 namespace quarn {
 
 namespace {
 
-// The longest full path the file block expands.
-constexpr std::size_t kMaxFullPath = 260;
 constexpr int kDriveWidth = 3;
 constexpr int kDirectoryWidth = 256;
 constexpr int kNameWidth = 256;
@@ -33,20 +29,6 @@ std::string Cut(std::string text, int width) {
 
 }  // namespace
 
-LocalDateTime CurrentLocalDateTime() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    LocalDateTime result;
-    if (localtime_r(&now, &local) == nullptr) return result;
-    result.year = local.tm_year + 1900;
-    result.month = local.tm_mon + 1;
-    result.day = local.tm_mday;
-    result.hour = local.tm_hour;
-    result.minute = local.tm_min;
-    result.second = local.tm_sec;
-    return result;
-}
-
 void PrintBanner(AnalysisState& state, TextOut& out) {
     static const Layout kBanner(
         R"(5X, 73("="), /, /, 20X, "  QUARN for Windows, Version ", A12, /, /, )"
@@ -57,22 +39,17 @@ void PrintBanner(AnalysisState& state, TextOut& out) {
 }
 
 void SplitFileName(RunFiles& files, const std::string& name) {
-    namespace fs = std::filesystem;
     files.pathDrive = Cut("", kDriveWidth);
     files.pathDirectory = Cut("", kDirectoryWidth);
     files.pathName = Cut("", kNameWidth);
     files.pathExtension = Cut("", kExtensionWidth);
     if (name.empty()) return;
-    std::error_code ec;
-    const fs::path full = fs::absolute(fs::path(name), ec).lexically_normal();
-    if (ec || full.string().size() > kMaxFullPath) return;
-    std::string directory = full.parent_path().string();
-    if (directory.empty() || directory.back() != fs::path::preferred_separator) {
-        directory.push_back(fs::path::preferred_separator);
-    }
-    files.pathDirectory = Cut(directory, kDirectoryWidth);
-    files.pathName = Cut(full.stem().string(), kNameWidth);
-    files.pathExtension = Cut(full.extension().string(), kExtensionWidth);
+    FullPathPieces pieces;
+    if (!ExpandFullPath(name, pieces)) return;
+    files.pathDrive = Cut(pieces.drive, kDriveWidth);
+    files.pathDirectory = Cut(pieces.directory, kDirectoryWidth);
+    files.pathName = Cut(pieces.name, kNameWidth);
+    files.pathExtension = Cut(pieces.extension, kExtensionWidth);
 }
 
 void PrintFileAndDateBlocks(AnalysisState& state, const LocalDateTime& now) {

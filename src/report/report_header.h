@@ -4,27 +4,15 @@
 #include <string>
 
 #include "state/analysis_state.h"
+#include "textio/platform.h"
 
 namespace quarn {
-
-// The local date and time of the report's date block.
-struct LocalDateTime {
-    int year = 0;
-    int month = 0;  // 1 to 12
-    int day = 0;
-    int hour = 0;
-    int minute = 0;
-    int second = 0;
-};
-
-// The local date and time now.
-LocalDateTime CurrentLocalDateTime();
 
 // The banner with the version text, on the console or in the report.
 void PrintBanner(AnalysisState& state, TextOut& out);
 
 // Expands a file name to a full path and keeps its pieces, blank-padded, in
-// RunFiles: drive (empty on this platform), directory with its trailing
+// RunFiles: drive (empty except on Windows), directory with its trailing
 // separator, name and extension with its point.  A name that cannot be
 // expanded gives four empty pieces.
 void SplitFileName(RunFiles& files, const std::string& name);
