@@ -254,7 +254,7 @@ double NordlundDisplacedVolume(const AnalysisState& state, int i) {
     const int plug = state.results.plugState(i, kFhwaSlot);
     if (plug == kPlugged) {
         v = english ? kQuarterPi * od * od / 144 : kQuarterPiRounded * od * od / 1000000;
-    } else if (plug == kUnplugged && english) {
+    } else if (plug == kUnplugged) {
         v = annulus;
     }
     if (pile.enhancedLength > kClosedEndLength && pile.tipInsideDiameter < kOpenTipDiameter) {

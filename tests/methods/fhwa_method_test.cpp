@@ -123,8 +123,9 @@ INSTANTIATE_TEST_SUITE_P(
         // 0.7853975 x 144 / 144
         VolumeCase{"plugged: the full section", kEnglish, 12, 11.5, 0.3, 1, 0, 0, 0, 0, 1, 0.7853975296},
         VolumeCase{"unplugged: the annulus over a tip area", kEnglish, 12, 11.5, 0.3, 2, 0, 0, 0, 0, 1, 0.0640862568},
-        // 0.05 / 0.0929: SI keeps the tip area when unplugged
-        VolumeCase{"SI unplugged keeps the tip area", kSI, 300, 280, 0.05, 2, 0, 0, 0, 0, 1, 0.5382131294},
+        // Regression: SI kept a given tip area for an unplugged pipe instead of the annulus.
+        // 0.7853975 (90000 - 78400) / 1000 / 1000 / 0.0929
+        VolumeCase{"SI unplugged: the annulus over a tip area", kSI, 300, 280, 0.05, 2, 0, 0, 0, 0, 1, 0.0980690128},
         // 0.7853975 (90000 - 78400) / 1000 / 1000 / 0.0929
         VolumeCase{"SI annulus", kSI, 300, 280, 0, 0, 0, 0, 0, 0, 1, 0.0980690128},
         // 0.7854 x 90000 / 1000000 / 0.0929
