@@ -39,7 +39,8 @@ constexpr double kNewtonsPerPound = (45359237.0 / 100000000.0) * (980665.0 / 100
 constexpr double kKilonewtonsPerKip = kNewtonsPerPound;
 constexpr double kKpaPerPsi = kNewtonsPerPound / kSquareMetresPerSquareInch / 1000.0;
 constexpr double kKpaPerPsf = kNewtonsPerPound / (kMetresPerFoot * kMetresPerFoot) / 1000.0;
-constexpr double kKnPerCubicMetrePerPcf = kNewtonsPerPound / (kMetresPerFoot * kMetresPerFoot * kMetresPerFoot) / 1000.0;
+constexpr double kCubicMetresPerCubicFoot = kMetresPerFoot * kMetresPerFoot * kMetresPerFoot;
+constexpr double kKnPerCubicMetrePerPcf = kNewtonsPerPound / kCubicMetresPerCubicFoot / 1000.0;
 
 // What an input item measures; each has its English and its SI unit.
 enum class Item { Same, Length, SoilDepth, Diameter, Movement, Area, Modulus, Stress, UnitWeight };
