@@ -103,7 +103,9 @@ struct UsaceCriticalStresses {
 constexpr double kUsaceUnset = 1e-5f;
 constexpr double kUsaceLooseAngle = 33.0f;
 constexpr double kUsaceDenseAngle = 36.0f;
-constexpr double kCriticalDepthAddition = 1.0f;
+// Added to the critical depths of 10, 15 and 20 diameters: 1 ft, in feet or metres.
+constexpr double kUsaceCriticalDepthOffsetEnglish = 1.0f;
+constexpr double kUsaceCriticalDepthOffsetSi = 0.3048f;
 
 struct UsaceCriticalDepths {
     bool apply = true;
@@ -112,7 +114,7 @@ struct UsaceCriticalDepths {
     double c20 = 0.0;
 };
 
-// Option 0: 10, 15 and 20 diameters plus 1 ft (1 m); any other: the run's
+// Option 0: 10, 15 and 20 diameters plus 1 ft; any other: the run's
 // critical depth, except that option 1 without one found (0) caps nothing.
 UsaceCriticalDepths UsaceDepths(const AnalysisState& state) {
     const AnalysisOptions& o = state.options;
@@ -121,7 +123,8 @@ UsaceCriticalDepths UsaceDepths(const AnalysisState& state) {
         return {!(o.usaceCriticalDepthOption == 1 && c == 0.0), c, c, c};
     }
     const double d = OutsideDiameterInLengthUnits(state);
-    return {true, 10 * d + kCriticalDepthAddition, 15 * d + kCriticalDepthAddition, 20 * d + kCriticalDepthAddition};
+    const double offset = state.units.english() ? kUsaceCriticalDepthOffsetEnglish : kUsaceCriticalDepthOffsetSi;
+    return {true, 10 * d + offset, 15 * d + offset, 20 * d + offset};
 }
 
 void UpdateUsaceStresses(const SegmentProfile& p, int j, const UsaceCriticalDepths& c, UsaceCriticalStresses& s) {

@@ -90,10 +90,12 @@ struct TomlinsonWalk {
 
 // The layer, as its upper soil row k of the pair k, k + 1, that holds a
 // sublayer bottom: the pair with d(k) < bottom <= d(k + 1), or the last pair
-// of rows for a bottom below the soil table.
+// of rows for a bottom below the soil table.  The bottoms are sums of
+// increments, so a bottom within the depth tolerance of a row belongs to the
+// layer above the row, as in every walk along the sublayers.
 int LayerRowHolding(const SoilTable& soil, double bottom) {
     for (int k = 1; k < soil.rowCount; ++k) {
-        if (soil.depth(k) < bottom && bottom <= soil.depth(k + 1)) return k;
+        if (soil.depth(k) + kDepthTolerance < bottom && bottom <= soil.depth(k + 1) + kDepthTolerance) return k;
     }
     return soil.rowCount - 1;
 }
@@ -252,7 +254,7 @@ double NordlundDisplacedVolume(const AnalysisState& state, int i) {
     const int plug = state.results.plugState(i, kFhwaSlot);
     if (plug == kPlugged) {
         v = english ? kQuarterPi * od * od / 144 : kQuarterPiRounded * od * od / 1000000;
-    } else if (plug == kUnplugged && english) {
+    } else if (plug == kUnplugged) {
         v = annulus;
     }
     if (pile.enhancedLength > kClosedEndLength && pile.tipInsideDiameter < kOpenTipDiameter) {

@@ -99,15 +99,13 @@ void TakeRowLine(AnalysisState& state, int j, int i, double mid) {
     if (p.earthPressure(j) == 0.0) p.earthPressure(j) = kDefaultEarthPressure;
     const double movement = at(soil.caseOrTipMovement);
     p.tipMovementColumn(j) = state.units.english() ? movement : movement / kMillimetresPerMetre;
-    // English unit values are read in psf and reduced for tension whatever the
-    // loading; SI values are kept as read.
-    if (state.units.english()) {
-        p.userUnitFriction(j) = at(soil.userUnitFriction) * state.options.tensionFactor / kPsfPerKsf;
-        p.userUnitBearing(j) = at(soil.userUnitBearing) * state.options.tensionFactor / kPsfPerKsf;
-    } else {
-        p.userUnitFriction(j) = at(soil.userUnitFriction);
-        p.userUnitBearing(j) = at(soil.userUnitBearing);
-    }
+    // The user's unit side friction takes the tension reduction only under
+    // tension loading; the unit end bearing never does.  English values are
+    // read in psf.
+    const double tension = state.options.loading == 1 ? state.options.tensionFactor : 1.0;
+    const double perStress = state.units.english() ? kPsfPerKsf : 1.0;
+    p.userUnitFriction(j) = at(soil.userUnitFriction) * tension / perStress;
+    p.userUnitBearing(j) = at(soil.userUnitBearing) / perStress;
 }
 
 void InterpolateSublayers(AnalysisState& state) {

@@ -15,7 +15,10 @@ namespace quarn {
 namespace {
 
 constexpr double kPi = 3.1416f;
-constexpr double kMovementTolerance = 1e-4f;  // inches or metres
+// A segment has converged when its midpoint movement changes by no more than
+// 1e-4 in: inches in English, the same length in metres in SI.
+constexpr double kMovementToleranceEnglish = 1e-4f;
+constexpr double kMovementToleranceSi = 2.54e-6f;
 constexpr double kMidpoint = 0.5f;  // of a segment, in segments from its lower end
 
 // The pile cut into N equal segments, in the solver's units.
@@ -56,6 +59,7 @@ struct SegmentState {
 SegmentState SolveSegment(const AnalysisState& state, const SegmentGrid& g, double position, double depth,
                           double bottomLoad, double bottomMovement) {
     const double ae = AxialStiffnessAt(state, position);
+    const double tolerance = state.units.english() ? kMovementToleranceEnglish : kMovementToleranceSi;
     double w = bottomMovement;
     SegmentState seg;
     for (int iteration = 1;; ++iteration) {
@@ -67,7 +71,7 @@ SegmentState SolveSegment(const AnalysisState& state, const SegmentGrid& g, doub
         // The lower half shortens under the mean of its end loads.
         seg.midMovement = bottomMovement + ((bottomLoad + seg.topLoad) / 2 + bottomLoad) * g.length / (4 * ae);
         // A difference that is not a number also ends the iteration.
-        if (!(std::fabs(seg.midMovement - w) > kMovementTolerance)) {
+        if (!(std::fabs(seg.midMovement - w) > tolerance)) {
             seg.converged = true;
             return seg;
         }

@@ -120,8 +120,10 @@ int SoilTypeAtDepth(const AnalysisState& state, double depth) {
     const double x = InputLength(state, depth);
     if (x <= 0.0) return static_cast<int>(soil.soilType(1));
     if (x >= soil.depth(n)) return static_cast<int>(soil.soilType(n));
+    // A station depth is a computed one: within the depth tolerance of a
+    // layer's bottom row it still belongs to that layer.
     for (int k = 1; k <= n / 2; ++k) {
-        if (soil.depth(2 * k) >= x) return static_cast<int>(soil.soilType(2 * k));
+        if (soil.depth(2 * k) + kDepthTolerance >= x) return static_cast<int>(soil.soilType(2 * k));
     }
     return 0;
 }

@@ -168,6 +168,21 @@ INSTANTIATE_TEST_SUITE_P(
         // Below 25: top 26 sets F20 = 2.7; the next sublayer 62 x 2.7.
         UsaceCase{"dense below c20", 37.0, 0, 0.0, 28, {62 * 2.7, 62 * 2.7}}));
 
+// Regression: SI added 1 m instead of 1 ft (0.3048 m) to the critical depths.
+// Sublayers of 1 m, stress 0.1 x depth, D = 0.3 m: c10 = 3 + 0.3048 m.  Top 3
+// is above it; top 4 sets F = 0.5; the sublayer below takes 23 x 0.5.
+TEST(UsaceSandBearing, SiCriticalDepthsAddOneFoot) {
+    auto state = testing::MakeProfile(UnitSystem::SI, 10, 1.0, 8.0);
+    state->run.resultSlot = Slot(ResultSlot::Usace);
+    state->pile.outsideDiameter = 300.0;
+    testing::SetLinearStress(*state, 0.1);
+    for (int j = 1; j <= 10; ++j) state->profile.frictionAngle(j) = 30.0;
+    UnitEndBearing(*state);
+    ExpectPair(state->capacity.endBearingPair(4), {23 * 0.3, 23 * 0.4}, 1e-9);
+    ExpectPair(state->capacity.endBearingPair(5), {23 * 0.4, 23 * 0.5}, 1e-9);
+    ExpectPair(state->capacity.endBearingPair(6), {23 * 0.5, 23 * 0.5}, 1e-9);
+}
+
 TEST(UsaceSandBearing, CapsOnlyWithALimitAbove0p001) {
     for (double qmax : {0.0005, 10.0}) {
         auto state = OneSand(UnitSystem::English, 2, 30.0, 0.0, {0.2, 0.6});

@@ -123,8 +123,9 @@ INSTANTIATE_TEST_SUITE_P(
         // 0.7853975 x 144 / 144
         VolumeCase{"plugged: the full section", kEnglish, 12, 11.5, 0.3, 1, 0, 0, 0, 0, 1, 0.7853975296},
         VolumeCase{"unplugged: the annulus over a tip area", kEnglish, 12, 11.5, 0.3, 2, 0, 0, 0, 0, 1, 0.0640862568},
-        // 0.05 / 0.0929: SI keeps the tip area when unplugged
-        VolumeCase{"SI unplugged keeps the tip area", kSI, 300, 280, 0.05, 2, 0, 0, 0, 0, 1, 0.5382131294},
+        // Regression: SI kept a given tip area for an unplugged pipe instead of the annulus.
+        // 0.7853975 (90000 - 78400) / 1000 / 1000 / 0.0929
+        VolumeCase{"SI unplugged: the annulus over a tip area", kSI, 300, 280, 0.05, 2, 0, 0, 0, 0, 1, 0.0980690128},
         // 0.7853975 (90000 - 78400) / 1000 / 1000 / 0.0929
         VolumeCase{"SI annulus", kSI, 300, 280, 0, 0, 0, 0, 0, 0, 1, 0.0980690128},
         // 0.7854 x 90000 / 1000000 / 0.0929
@@ -284,6 +285,31 @@ TEST(TomlinsonLayer, BelowTheLastSoilRowTakesTheLastLayer) {
     BuildProfile(*s, 1.0, 3.0, {{0, 2, kClay, 3.0}});
     FhwaSideFriction(*s);
     EXPECT_NEAR(s->locals.fhwa.fhwaPair(3).top, 0.3693333 * 3.0, 1e-6);
+}
+
+// Regression: a sublayer bottom that the sum of 0.3-ft increments puts 7e-15
+// below a soil row was searched into the layer below the row.
+// Clay A 0-12 and clay B 12-30 (su 3.0 both), a 12-in pile (width 1 ft) 20 ft
+// long, case 3 throughout.  Every sublayer of A, the fortieth (bottom
+// 12.000000000000007) included, has the ratio 12 / 1: a = 0.303 + 0.199 x 2/30
+// = 0.3162667; every sublayer of B (12 + 20 - 12) / 1 = 20: a = 0.3693333.
+TEST(TomlinsonLayer, ABottomSummedFromIncrementsStaysInItsLayer) {
+    constexpr double kDz = 0.3;
+    auto s = NewState(kEnglish);
+    s->pile.length = 20.0;
+    s->pile.lengthIncrement = kDz;
+    s->pile.verticalIncrement = kDz;
+    BuildProfile(*s, kDz, 30.0, {{0, 12, kClay, 3.0}, {12, 30, kClay, 3.0}});
+    double bottom = 0.0;
+    for (int i = 1; i <= s->profile.segmentCount; ++i) {
+        s->profile.top(i) = bottom;
+        bottom += kDz;
+        s->profile.bottom(i) = bottom;
+    }
+    ASSERT_GT(s->profile.bottom(40), 12.0);
+    FhwaSideFriction(*s);
+    for (int i : {1, 39, 40}) EXPECT_NEAR(s->locals.fhwa.fhwaPair(i).top, 0.3162667 * 3.0, 1e-6) << i;
+    for (int i : {41, 100}) EXPECT_NEAR(s->locals.fhwa.fhwaPair(i).top, 0.3693333 * 3.0, 1e-6) << i;
 }
 
 class TomlinsonEmbedment : public testing::TestWithParam<double> {};

@@ -244,7 +244,6 @@ struct ConversionCase {
     double column18;
     double tomlinsonCase;
     double tipMovement;
-    double userValue;  // 600 read, tension factor 0.7
     double cone;
     double strength;   // from the cone resistance
 };
@@ -254,18 +253,13 @@ class UnitConversionTest : public ::testing::TestWithParam<ConversionCase> {};
 TEST_P(UnitConversionTest, ConvertsByUnitSystem) {
     const ConversionCase& c = GetParam();
     auto state = MakeState(c.units, 1.0, 10, {{0, 10, kClay, 100}});
-    state->options.tensionFactor = 0.7;
     SetLayer(*state, 1, &SoilTable::caseOrTipMovement, c.column18, c.column18);
-    SetLayer(*state, 1, &SoilTable::userUnitFriction, 600, 600);
-    SetLayer(*state, 1, &SoilTable::userUnitBearing, 600, 600);
     SetLayer(*state, 1, &SoilTable::coneResistance, c.cone, c.cone);
     Build(*state);
     const SegmentProfile& p = state->profile;
     for (int j : {1, 10}) {
         EXPECT_NEAR(p.tomlinsonCase(j), c.tomlinsonCase, 1e-12);
         EXPECT_NEAR(p.tipMovementColumn(j), c.tipMovement, 1e-12);
-        EXPECT_NEAR(p.userUnitFriction(j), c.userValue, 1e-12);
-        EXPECT_NEAR(p.userUnitBearing(j), c.userValue, 1e-12);
         EXPECT_NEAR(p.shearStrength(j), c.strength, 1e-12);
     }
 }
@@ -273,12 +267,47 @@ TEST_P(UnitConversionTest, ConvertsByUnitSystem) {
 INSTANTIATE_TEST_SUITE_P(
     Systems, UnitConversionTest,
     ::testing::Values(
-        // 600 psf x 0.7 / 1000 = 0.42 ksf; 30000 psf / 15000 = 2.0 ksf; inches stay.
-        ConversionCase{UnitSystem::English, 5, 5, 5, 0.42, 30000, 2.0},
-        // kPa as read, no tension factor; 1500 kPa / 15 = 100 kPa; 5 mm = 0.005 m.
-        ConversionCase{UnitSystem::SI, 5, 5, 0.005, 600, 1500, 100},
-        ConversionCase{UnitSystem::English, 2, 2, 2, 0.42, 30000, 2.0},
-        ConversionCase{UnitSystem::SI, 2, 2, 0.002, 600, 1500, 100}));
+        // 30000 psf / 15000 = 2.0 ksf; inches stay.
+        ConversionCase{UnitSystem::English, 5, 5, 5, 30000, 2.0},
+        // 1500 kPa / 15 = 100 kPa; 5 mm = 0.005 m.
+        ConversionCase{UnitSystem::SI, 5, 5, 0.005, 1500, 100},
+        ConversionCase{UnitSystem::English, 2, 2, 2, 30000, 2.0},
+        ConversionCase{UnitSystem::SI, 2, 2, 0.002, 1500, 100}));
+
+struct UserUnitCase {
+    UnitSystem units;
+    int loading;
+    double friction;  // 600 read, tension factor 0.7
+    double bearing;   // 600 read
+};
+
+class UserUnitValues : public ::testing::TestWithParam<UserUnitCase> {};
+
+// Regression: the tension factor reduced both user unit values in English
+// whatever the loading, and neither in SI.
+TEST_P(UserUnitValues, OnlySideFrictionTakesTheTensionFactorUnderTension) {
+    const UserUnitCase& c = GetParam();
+    auto state = MakeState(c.units, 1.0, 10, {{0, 10, kClay, 100}});
+    state->options.loading = c.loading;
+    state->options.tensionFactor = 0.7;
+    SetLayer(*state, 1, &SoilTable::userUnitFriction, 600, 600);
+    SetLayer(*state, 1, &SoilTable::userUnitBearing, 600, 600);
+    Build(*state);
+    for (int j : {1, 10}) {
+        EXPECT_NEAR(state->profile.userUnitFriction(j), c.friction, 1e-12);
+        EXPECT_NEAR(state->profile.userUnitBearing(j), c.bearing, 1e-12);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loadings, UserUnitValues,
+    ::testing::Values(
+        // psf / 1000 = ksf; under tension 600 x 0.7 / 1000 = 0.42 ksf
+        UserUnitCase{UnitSystem::English, 0, 0.6, 0.6},
+        UserUnitCase{UnitSystem::English, 1, 0.42, 0.6},
+        // kPa as read; under tension 600 x 0.7 = 420 kPa
+        UserUnitCase{UnitSystem::SI, 0, 600, 600},
+        UserUnitCase{UnitSystem::SI, 1, 420, 600}));
 
 TEST(BuildSegmentProfile, AGivenUndrainedStrengthIsKept) {
     auto state = MakeState(UnitSystem::English, 1.0, 10, {{0, 10, kClay, 100}});

@@ -189,6 +189,39 @@ TEST(March, HandComputedLoadTransferAlongThreeSegments) {
               "    0.167E+01    0.114E+02    0.200E+01\n");
 }
 
+// Regression: SI stopped the iteration at a change of 1e-4 m, 40 times the
+// English 1e-4 in, and the head load came out low at small tip movements.
+// A soft 40-ft pile, 12 in across, and its twin in SI (12.192 m, 0.3048 m); a
+// tip movement of 0.02 in (0.000508 m) lies on the rising part of every t-z curve.
+TEST(March, SiConvergesToTheSameLengthAsEnglish) {
+    MarchPile e;
+    e.length = 40.0;
+    e.segments = 20;
+    e.diameter = 12.0;
+    e.modulus = 3.0e6;
+    e.area = 10.0;
+    e.unitFriction = 2.0;
+    e.tipMovements = {0.02};
+    MarchPile si = e;
+    si.units = UnitSystem::SI;
+    si.length = e.length * 0.3048;
+    si.diameter = e.diameter * 0.0254;
+    si.modulus = e.modulus * 6.894757293168361;
+    si.area = e.area * 0.00064516;
+    si.unitFriction = e.unitFriction * 47.880258980335843;
+    si.endBearing = e.endBearing * 4.4482216152605;
+    si.tipMovements = {e.tipMovements[0] * 0.0254};
+    auto english = PrepareMarch(e);
+    auto metric = PrepareMarch(si);
+    MarchLoadSettlement(*english);
+    MarchLoadSettlement(*metric);
+    const LoadSettlement& a = english->locals.settlement.loadSettlement;
+    const LoadSettlement& b = metric->locals.settlement.loadSettlement;
+    // Loads in pounds and kN, movements in inches and metres.
+    EXPECT_NEAR(b.topLoad(1), a.topLoad(1) / 1000 * 4.4482216152605, 2e-3 * b.topLoad(1));
+    EXPECT_NEAR(b.topMovement(1), a.topMovement(1) * 0.0254, 2e-3 * b.topMovement(1));
+}
+
 // 1-ft segments of a 20-ft pile without stick-up, zero-friction length 10 ft:
 // the ten segments nearest the head carry no load transfer.
 TEST(March, ZeroFrictionLengthCarriesNoLoadTransfer) {

@@ -187,7 +187,10 @@ INSTANTIATE_TEST_SUITE_P(
                       LayerCase{UnitSystem::English, 480.0, 0.9, 0.6, 10.0, 2},  // below it: held
                       // SI depths are metres, not divided by 12.
                       LayerCase{UnitSystem::SI, 5.0, 0.2, 0.6, 32.0, 1},
-                      LayerCase{UnitSystem::SI, 10.0, 0.5, 0.8, 0.0, 1}));
+                      LayerCase{UnitSystem::SI, 10.0, 0.5, 0.8, 0.0, 1},
+                      // Regression: a station depth summed to 2e-15 below a layer's bottom row
+                      // took the soil type of the layer below.
+                      LayerCase{UnitSystem::SI, 10.000000000000002, 0.5, 0.8, 0.0, 1}));
 
 TEST(LayerLookups, SiltTypeIsTruncatedToThree) {
     auto state = NewState(UnitSystem::SI);
