@@ -6,8 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
-
-#include "driver/input_error.h"
+#include <stdexcept>
 
 namespace quarn {
 namespace {
@@ -99,9 +98,11 @@ INSTANTIATE_TEST_SUITE_P(
         // column 0.4 at 16: 0.875, column 0.6: 0.935; half way 0.905
         ChartCase{"CF between rows and columns", KDeltaCorrection, 0.5, 16, 0.905}));
 
+// The refusal was an input error naming "input data file" instead of a file;
+// the reader already refuses these types, so here it is a caller's fault.
 TEST(DeltaOverPhi, RejectsAPileTypeWithoutAColumn) {
-    EXPECT_THROW(DeltaOverPhi(1.0, 0), InputError);
-    EXPECT_THROW(DeltaOverPhi(1.0, 8), InputError);
+    EXPECT_THROW(DeltaOverPhi(1.0, 0), std::out_of_range);
+    EXPECT_THROW(DeltaOverPhi(1.0, 8), std::out_of_range);
 }
 
 }  // namespace
