@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "driver/run_pile_analysis.h"
+#include "support/case_names.h"
 
 namespace quarn {
 namespace {
@@ -344,7 +345,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TitleCase{MethodCode::Ngi, 10, 52, "*  NORWEIGIAN GEOTECHNICAL INSTITUTE (NGI) METHOD  *"},
                       TitleCase{MethodCode::Icp, 20, 35, "*  IMPERIAL COLLEGE (MTD) METHOD  *"},
                       TitleCase{MethodCode::Fugro, 20, 35, "*    FUGRO 2004 (FUGRO) METHOD    *"},
-                      TitleCase{MethodCode::Uwa, 13, 45, "*  UNIV. OF WESTERN AUSTRALIA (UWA) METHOD  *"}));
+                      TitleCase{MethodCode::Uwa, 13, 45, "*  UNIV. OF WESTERN AUSTRALIA (UWA) METHOD  *"}),
+    testing::NamedBy(&TitleCase::title));
 
 struct SourceCase {
     MethodCode method;

@@ -16,6 +16,7 @@
 #include "input_fixture.h"
 #include "methods/bearing_factors.h"
 #include "support/scratch_dir.h"
+#include "support/case_names.h"
 
 namespace quarn {
 namespace {
@@ -289,7 +290,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, Loading,
                          ::testing::Values(LoadingCase{1, 1, "- TENSION  ", true},
                                            LoadingCase{1, 0, "- TENSION  ", false},
                                            LoadingCase{0, 1, "- COMPRESSION  ", false},
-                                           LoadingCase{2, 1, "- COMPRESSION  ", false}));
+                                           LoadingCase{2, 1, "- COMPRESSION  ", false}),
+    [](const auto& info) {
+        return "Loading" + std::to_string(info.param.loading) + (info.param.apiFlag == 1 ? "WithApi" : "WithoutApi");
+    });
 
 TEST(Echo, MethodLinesCriticalDepthAndClayCondition) {
     auto s = PipePile();

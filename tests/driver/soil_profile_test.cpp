@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "driver/input_error.h"
+#include "support/case_names.h"
 
 namespace quarn {
 namespace {
@@ -94,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
         SnapCase{"a gap of exactly half an increment is stretched", 0.5, {0, 10, 10.25}, {0, 10, 10.5}},
         SnapCase{"a gap of exactly one increment stays", 0.5, {0, 10, 10.5}, {0, 10, 10.5}},
         SnapCase{"a row above its predecessor is moved down to it", 1.0, {0, 10, 9, 20}, {0, 10, 10, 20}},
-        SnapCase{"a single row stays", 1.0, {3}, {3}}));
+        SnapCase{"a single row stays", 1.0, {3}, {3}}),
+    testing::NamedBy(&SnapCase::what));
 
 TEST(SnapSoilRowDepths, RejectsAnIncrementOfZero) {
     auto state = MakeState(UnitSystem::English, 0.0, 10, {{0, 10, kSand, 100}});
@@ -135,7 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // 0.1 x cos 20 = 0.0939692621 is not exact in binary.
                       GridCase{"battered 20 degrees", 10, 0.1, 20, 100, 100 * 0.1 * std::cos(20 * kDegree)},
                       GridCase{"the tolerance is added before truncation", 9.9999999, 1, 0, 10, 10},
-                      GridCase{"a partial increment is dropped", 9.999, 1, 0, 9, 9}));
+                      GridCase{"a partial increment is dropped", 9.999, 1, 0, 9, 9}),
+    testing::NamedBy(&GridCase::what));
 
 TEST(BuildSegmentProfile, CountsTheNodesOfTheEmbeddedLength) {
     auto state = MakeState(UnitSystem::English, 1.0, 20, {{0, 20, kSand, 100}});
@@ -358,7 +361,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FrictionCase{"SI", UnitSystem::SI, 6.8948f * 10.0 / 12, 0, 12, 34.25},
                       FrictionCase{"a given angle stays", UnitSystem::English, 120, 30, 12, 30},
                       FrictionCase{"no blow count: the angle stays 0", UnitSystem::English, 120, 0, 0, 0},
-                      FrictionCase{"a negative blow count: 0", UnitSystem::English, 120, 0, -3, 0}));
+                      FrictionCase{"a negative blow count: 0", UnitSystem::English, 120, 0, -3, 0}),
+    testing::NamedBy(&FrictionCase::what));
 
 TEST(MissingFrictionAngle, ClaySublayersUseTheirYieldStressRatio) {
     auto state = MakeState(UnitSystem::English, 1.0, 12, {{0, 12, kClay, 120}});
@@ -457,7 +461,8 @@ INSTANTIATE_TEST_SUITE_P(
     Profiles, NoSandBelowTheFirstSublayerTest,
     ::testing::Values(NoSandCase{"clay throughout", {{0, 50, kClay, 100}}},
                       NoSandCase{"clay over silt", {{0, 20, kClay, 100}, {20, 50, kSilt, 100}}},
-                      NoSandCase{"sand in the first sublayer only", {{0, 1, kSand, 100}, {1, 50, kSilt, 100}}}));
+                      NoSandCase{"sand in the first sublayer only", {{0, 1, kSand, 100}, {1, 50, kSilt, 100}}}),
+    testing::NamedBy(&NoSandCase::what));
 
 // ------------------------------------------ critical depth, options 1 and 2
 
@@ -506,7 +511,8 @@ INSTANTIATE_TEST_SUITE_P(
         // 83.9 kN/m^3: s(2) = 167.8 kPa is above 167.58.
         OptionCase{"stress, SI threshold", UnitSystem::SI, 1, 0, 83.9, 2, 30, 167.8},
         // 50 ft at 60 pcf reaches 3.0 ksf only: no depth found, nothing limited.
-        OptionCase{"stress: none above the threshold", UnitSystem::English, 1, 7, 60, 0, 50, 3.0}));
+        OptionCase{"stress: none above the threshold", UnitSystem::English, 1, 7, 60, 0, 50, 3.0}),
+    testing::NamedBy(&OptionCase::what));
 
 TEST(CriticalDepthOption, TheLimitFollowsTheSublayerAboveTheOneHoldingTheDepth) {
     // 100 pcf to 10 ft, 200 pcf below; the user's depth 10.5 ft lies in

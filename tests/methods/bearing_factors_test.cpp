@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "methods/clamped_lookup.h"
+#include "support/case_names.h"
 
 namespace quarn {
 namespace {
@@ -58,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
         FactorCase{"limit below", FhwaTipLimit, 20.0, 6.66},
         FactorCase{"limit 34.375", FhwaTipLimit, 34.375, 43.15},  // half way 32.5 .. 53.8
         FactorCase{"limit 35", FhwaTipLimit, 35.0, 53.8},
-        FactorCase{"limit above", FhwaTipLimit, 50.0, 368.8}));
+        FactorCase{"limit above", FhwaTipLimit, 50.0, 368.8}),
+    testing::NamedBy(&FactorCase::table));
 
 struct AlphaTCase {
     double angle;

@@ -18,6 +18,7 @@
 #include "methods/cone_profile.h"
 #include "quarn/quarn.h"
 #include "support/scratch_dir.h"
+#include "support/case_names.h"
 
 namespace quarn {
 namespace {
@@ -481,7 +482,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Without one: q from the blow count.
         //   NGI 0, 0, 0.25258;  ICP 0.08126, 0.26655, 0.53236;
         //   FUGRO 0.12111, 0.27113, 1.20822;  UWA 0.32062, 0.36340, 0.81841
-        WholeRun{"1 0\r\n", {7.0291, 12.6360, 18.4496, 16.7246}}));
+        WholeRun{"1 0\r\n", {7.0291, 12.6360, 18.4496, 16.7246}}),
+    testing::NamedBy(&WholeRun::coneFile));
 // ICP, Fugro and UWA take the shared clay rule, silt alike, unchanged by
 // tension, and each reports every sublayer without a plasticity index.
 struct SharedClayCase {

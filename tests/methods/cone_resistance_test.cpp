@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "methods/profile_fixture.h"
+#include "support/case_names.h"
 
 namespace quarn {
 namespace {
@@ -102,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
         SublayerConeCase{"no data", UnitSystem::SI, 0.0, 0, 0.0, 100.0, 0.0},
         // A negative table count is neither a table nor "no table": the
         // sublayer keeps its own (small) value, not the blow-count estimate.
-        SublayerConeCase{"negative count", UnitSystem::SI, 0.0, -1, 10.0, 100.0, 0.0}));
+        SublayerConeCase{"negative count", UnitSystem::SI, 0.0, -1, 10.0, 100.0, 0.0}),
+    testing::NamedBy(&SublayerConeCase::name));
 
 }  // namespace
 }  // namespace quarn

@@ -1,12 +1,15 @@
 // Field rendering and line layouts.
 #include "textio/layout.h"
+#include "support/case_names.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <ostream>
+#include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace quarn {
@@ -62,7 +65,12 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"I3", -123, "***"},
         FieldCase{"A3", std::string_view("ABCDE"), "ABC"},
         FieldCase{"A7", std::string_view("AB"), "     AB"},
-        FieldCase{"A", std::string_view("M. "), "M. "}));
+        FieldCase{"A", std::string_view("M. "), "M. "}),
+    [](const auto& info) {
+        std::ostringstream value;
+        std::visit([&](const auto& v) { value << v; }, info.param.value);
+        return testing::CaseName(std::string(info.param.layout) + " of " + value.str(), info.index);
+    });
 
 std::vector<std::string> RenderLines(const char* layout, std::vector<FieldValue> values = {}) {
     return Layout(layout).Render(values);
