@@ -7,7 +7,6 @@
 #include <string>
 
 #include "driver/input_error.h"
-
 #include "settlement/solver_units.h"
 #include "settlement/tz_curve.h"
 #include "textio/layout.h"
