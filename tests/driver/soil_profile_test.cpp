@@ -213,7 +213,11 @@ TEST_P(RowSearchToleranceTest, ARowWithinTheToleranceBelowTheTopIsPassed) {
 
 INSTANTIATE_TEST_SUITE_P(Offsets, RowSearchToleranceTest,
                          ::testing::Values(BoundaryCase{0, kClay}, BoundaryCase{5e-7, kClay},
-                                           BoundaryCase{2e-6, kSand}, BoundaryCase{-5e-7, kClay}));
+                                           BoundaryCase{2e-6, kSand}, BoundaryCase{-5e-7, kClay}),
+    [](const auto& info) {
+        const auto& p = info.param;
+        return testing::NameOf("offset", p.offset, "soil type", p.soilType);
+    });
 
 TEST(BuildSegmentProfile, ALastLayerCollapsedToOneDepthHoldsItsLowerRow) {
     // Rows 0, 10, 10, 10 after snapping; the profile reaches 12.
@@ -281,7 +285,11 @@ INSTANTIATE_TEST_SUITE_P(
         // kPa as read, no tension factor; 1500 kPa / 15 = 100 kPa; 5 mm = 0.005 m.
         ConversionCase{UnitSystem::SI, 5, 5, 0.005, 600, 1500, 100},
         ConversionCase{UnitSystem::English, 2, 2, 2, 0.42, 30000, 2.0},
-        ConversionCase{UnitSystem::SI, 2, 2, 0.002, 600, 1500, 100}));
+        ConversionCase{UnitSystem::SI, 2, 2, 0.002, 600, 1500, 100}),
+    [](const auto& info) {
+        const auto& p = info.param;
+        return testing::NameOf((p.units == UnitSystem::SI ? "SI" : "English"), "column 18", p.column18);
+    });
 
 TEST(BuildSegmentProfile, AGivenUndrainedStrengthIsKept) {
     auto state = MakeState(UnitSystem::English, 1.0, 10, {{0, 10, kClay, 100}});
@@ -320,7 +328,12 @@ INSTANTIATE_TEST_SUITE_P(Systems, EffectiveStressTest,
                              // lb/ft^3 x ft / 1000: 0.1, 0.2, then 0.05 per ft.
                              StressCase{UnitSystem::English, 100, 50, {0.1, 0.2, 0.25, 0.3}},
                              // kN/m^3 x m = kPa.
-                             StressCase{UnitSystem::SI, 20, 10, {20, 40, 50, 60}}));
+                             StressCase{UnitSystem::SI, 20, 10, {20, 40, 50, 60}}),
+    [](const auto& info) {
+        const auto& p = info.param;
+        return testing::NameOf((p.units == UnitSystem::SI ? "SI" : "English"), "unit weights", p.unitWeight1, "and",
+                               p.unitWeight2);
+    });
 
 TEST(EffectiveStress, UsesTheVerticalThicknessOfABatteredPilesSublayers) {
     auto state = MakeState(UnitSystem::English, 1.0, 4, {{0, 4, kClay, 100}});
@@ -410,7 +423,12 @@ INSTANTIATE_TEST_SUITE_P(
                       DiameterCase{UnitSystem::English, 24, 36, 40},  // 20 x 2 ft from 36
                       DiameterCase{UnitSystem::English, 24, 38, 40},
                       DiameterCase{UnitSystem::SI, 600, 32, 6},       // 10 x 0.6 m
-                      DiameterCase{UnitSystem::SI, 600, 38, 12}));
+                      DiameterCase{UnitSystem::SI, 600, 38, 12}),
+    [](const auto& info) {
+        const auto& p = info.param;
+        return testing::NameOf((p.units == UnitSystem::SI ? "SI" : "English"), "diameter", p.outsideDiameter, "angle",
+                               p.frictionAngle);
+    });
 
 TEST(CriticalDepthByDensity, ClayTakesTheDepthOfTheSandAboveIt) {
     // Sand 32 degrees (20 ft) to 10, clay to 30, sand 38 degrees (40 ft) below;

@@ -240,7 +240,11 @@ TEST_P(FactoredSums, WorkingSumIsFactoredAndTheColumnFollowsTheOption) {
 
 INSTANTIATE_TEST_SUITE_P(Options, FactoredSums,
                          ::testing::Values(FactorCase{0, false, true}, FactorCase{1, true, true},
-                                           FactorCase{2, false, false}));
+                                           FactorCase{2, false, false}),
+    [](const auto& info) {
+        const auto& p = info.param;
+        return testing::NameOf("option", p.sideResistanceOption);
+    });
 
 TEST(Accumulation, SegmentJTakesTheFactorOfSublayerJ) {
     // Factor 0.5 in sublayer 2 halves segment 2 (nodes 1 to 2), which lies in

@@ -25,7 +25,11 @@ TEST_P(LimitSkinFriction, IsClampedAndLinearInDelta) {
 INSTANTIATE_TEST_SUITE_P(Deltas, LimitSkinFriction,
                          ::testing::Values(LimitCase{10.0, 1.0}, LimitCase{15.0, 1.0},
                                            LimitCase{22.5, 1.55},  // half way 1.4 .. 1.7
-                                           LimitCase{30.0, 2.0}, LimitCase{35.0, 2.4}, LimitCase{40.0, 2.4}));
+                                           LimitCase{30.0, 2.0}, LimitCase{35.0, 2.4}, LimitCase{40.0, 2.4}),
+    [](const auto& info) {
+        const auto& p = info.param;
+        return testing::NameOf("delta", p.delta);
+    });
 
 TEST(LimitSkinFriction, InSiIsTheTableTimes47p8) {
     UnitSettings si;
@@ -62,7 +66,11 @@ INSTANTIATE_TEST_SUITE_P(
                       // No stress: floored at 1e-10 and kept; psi = 1e10, 0.5 / 316.23.
                       AlphaCase{1.0, 0.0, 0.0015811388, static_cast<double>(1e-10f)},
                       // No strength: psi floored at 1e-10, alpha capped; alpha x su = 0.
-                      AlphaCase{0.0, 1.0, 1.0, 1.0}));
+                      AlphaCase{0.0, 1.0, 1.0, 1.0}),
+    [](const auto& info) {
+        const auto& p = info.param;
+        return testing::NameOf("su", p.shearStrength, "stress", p.bottomStress);
+    });
 
 // One sublayer of each kind under a pile of 1 (two nodes).
 struct SublayerCase {

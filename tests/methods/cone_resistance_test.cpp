@@ -42,7 +42,11 @@ INSTANTIATE_TEST_SUITE_P(
                       LookUpCase{4.0, 3000.0},    // on a row
                       LookUpCase{5.0, 3500.0},    // a quarter of 3000 .. 5000
                       LookUpCase{8.0, 5000.0},    // on the last row
-                      LookUpCase{12.0, 5000.0}));  // below the last row
+                      LookUpCase{12.0, 5000.0}),  // below the last row
+    [](const auto& info) {
+        const auto& p = info.param;
+        return testing::NameOf("depth", p.depth);
+    });
 
 TEST(ConeTableLookUp, GivesZeroWithoutATable) {
     auto state = testing::MakeProfile(UnitSystem::SI, 1, 1.0, 1.0);

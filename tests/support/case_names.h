@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <cstddef>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,16 @@ inline std::string CaseName(std::string_view text, std::size_t index) {
         }
     }
     return name.empty() ? "Case" + std::to_string(index) : name;
+}
+
+// A name from the values that set a case apart, each after the word saying
+// what it is: NameOf("su", 2.5, "ratio", 3) is Su2p5Ratio3.
+template <typename... Parts>
+std::string NameOf(const Parts&... parts) {
+    std::ostringstream text;
+    text.precision(10);
+    ((text << parts << ' '), ...);
+    return CaseName(text.str(), 0);
 }
 
 // The name generator of INSTANTIATE_TEST_SUITE_P for cases that carry their
