@@ -35,8 +35,8 @@ constexpr const char* kHelp =
     "    to FILE with the extensions .out and .plt; without --cone an empty\n"
     "    cone-resistance table is used.\n"
     "\n"
-    "Exit status: 0 the run finished, 1 a check or an input error stopped it,\n"
-    "2 a usage error.\n";
+    "Exit status: 0 the run finished, 1 a check or an input, output or\n"
+    "computation error stopped it, 2 a usage error.\n";
 
 // Names in names.dat are read in 255 columns.
 constexpr std::size_t kMaxNameLength = 255;

@@ -6,9 +6,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 QUARN_WITH_ORACLE=0 bash scripts/ensure-tools.sh
 example=${1:-pipe-pile-sand-clay}
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DQUARN_TESTS=OFF >/dev/null
-cmake --build build/release -j "$(nproc 2>/dev/null || echo 2)" --target quarn_cli >/dev/null
+# A build folder of its own, so that the test builds keep their tests.
+cmake -S . -B build/example -DCMAKE_BUILD_TYPE=Release -DQUARN_TESTS=OFF >/dev/null
+cmake --build build/example -j "$(nproc 2>/dev/null || echo 2)" --target quarn_cli >/dev/null
 status=0
-build/release/bin/quarn "examples/$example" || status=$?
+build/example/bin/quarn "examples/$example" || status=$?
 echo "status $status; report and plot data file in examples/$example"
 exit $status

@@ -9,11 +9,13 @@ bash scripts/ensure-tools.sh
 jobs=$(nproc 2>/dev/null || echo 2)
 which=${1:-all}
 
+# The tests are configured on explicitly, whatever an earlier configuration of
+# the folder chose, and a build in which ctest finds no test fails.
 run_build() {
   local dir=$1; shift
   cmake -S . -B "$dir" -DQUARN_TESTS=ON "$@" >/dev/null
   cmake --build "$dir" -j "$jobs"
-  (cd "$dir" && ctest --output-on-failure -j "$jobs")
+  (cd "$dir" && ctest --output-on-failure --no-tests=error -j "$jobs")
 }
 
 if [ "$which" = sanitize ] || [ "$which" = all ]; then

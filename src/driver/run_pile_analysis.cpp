@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <sstream>
+#include <string>
 
 #include "input/input_files.h"
 #include "input/input_preparation.h"
@@ -196,7 +197,7 @@ bool CheckNodeCount(AnalysisState& state) {
     return false;
 }
 
-void RunAnalysisSteps(AnalysisState& state, int& status) {
+void RunAnalysisSteps(AnalysisState& state, int& status, const PassRoutines& routines) {
     ReadExchangeFile(state);
     PrintBanner(state, state.out.console);
     state.out.report.OpenFile(TrimmedName(state.files.outputFileName));
@@ -226,7 +227,7 @@ void RunAnalysisSteps(AnalysisState& state, int& status) {
     FormVerticalIncrement(state);
     state.run.pass = 1;
     state.run.userUnitsDone = 0;
-    RunPassesAndSettlement(state, EngineRoutines());
+    RunPassesAndSettlement(state, routines);
 }
 
 }  // namespace
@@ -310,16 +311,32 @@ void SelectTransferProfile(AnalysisState& state) {
     }
 }
 
-void RunPileAnalysis(AnalysisState& state, int& status) {
+void RunPileAnalysis(AnalysisState& state, int& status) { RunPileAnalysis(state, status, EngineRoutines()); }
+
+void RunPileAnalysis(AnalysisState& state, int& status, const PassRoutines& routines) {
+    std::string message;
     try {
-        RunAnalysisSteps(state, status);
-    } catch (const InputError& e) {
-        status = 1;
+        RunAnalysisSteps(state, status, routines);
+        // A report that cannot be finished is an output error as well.
         CloseRunFiles(state);
-        std::fprintf(stderr, "quarn: input error: %s: %s\n", e.file().c_str(), e.what());
         return;
+    } catch (const InputError& e) {
+        message = "input error: " + e.file() + ": " + e.what();
+    } catch (const OutputError& e) {
+        message = "output error: " + (e.file().empty() ? std::string() : e.file() + ": ") + e.what();
+    } catch (const ComputationError& e) {
+        message = std::string("computation error: ") + e.what();
     }
-    CloseRunFiles(state);
+    status = 1;
+    // What was written before the stop stays; a second failure while closing
+    // adds nothing to the first.
+    for (TextOut* out : {&state.out.report, &state.out.plot}) {
+        try {
+            out->Close();
+        } catch (const OutputError&) {
+        }
+    }
+    std::fprintf(stderr, "quarn: %s\n", message.c_str());
 }
 
 }  // namespace quarn

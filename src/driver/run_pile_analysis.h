@@ -49,6 +49,10 @@ struct PassRoutines {
 // The engine's own routines.
 PassRoutines EngineRoutines();
 
+// RunPileAnalysis with the passes' routines given, so that a test can follow
+// a fault of one routine through a whole run.
+void RunPileAnalysis(AnalysisState& state, int& status, const PassRoutines& routines);
+
 // Pass 1 and pass 2 with their tables, the hand-over, the load-settlement
 // stage and the verification curves.  Expects the pass counter at 1 and the
 // user's units not yet run.

@@ -96,8 +96,15 @@ public:
     }
 
     [[noreturn]] void Fail(const std::string& record, const std::string& what) const {
-        throw InputError(in_.fileName(), record + ", line " + std::to_string(in_.lineNumber()) + ": " + what);
+        FailAtLine(record, in_.lineNumber(), what);
     }
+
+    // For a check that needs records read later than the one it names.
+    [[noreturn]] void FailAtLine(const std::string& record, int line, const std::string& what) const {
+        throw InputError(in_.fileName(), record + ", line " + std::to_string(line) + ": " + what);
+    }
+
+    int lineNumber() const { return in_.lineNumber(); }
 
 private:
     [[noreturn]] static void ThrowReadFailure(const ReadError& e, const std::string& record) {
@@ -257,8 +264,11 @@ void ReadEnhancedSectionAndBatter(AnalysisState& state, RecordReader& in) {
                 pile.tipInsideDiameter, pile.outsideDiameter);
 }
 
-void ReadIncrementAndMethods(AnalysisState& state, RecordReader& in) {
-    const std::string record = "record 5 (increment, pile type and methods)";
+const char* const kMethodsRecord = "record 5 (increment, pile type and methods)";
+
+// Reads record 5 and gives the line it ends on.
+int ReadIncrementAndMethods(AnalysisState& state, RecordReader& in) {
+    const std::string record = kMethodsRecord;
     PileGeometry& pile = state.pile;
     AnalysisOptions& options = state.options;
     in.Read(record, {{pile.zeroFrictionLength, "zero-friction length"},
@@ -273,6 +283,30 @@ void ReadIncrementAndMethods(AnalysisState& state, RecordReader& in) {
     in.RequireRange(record, "pile type", pile.pileType, 1, 7);
     in.RequireRange(record, "load-transfer method", options.loadTransferMethod, 1, kMethodCount);
     in.RequireRange(record, "side-resistance option", options.sideResistanceOption, 0, 1);
+    // A cone-based method that does not run would hand zeros to the
+    // load-settlement stage, a curve of zeros reported as a result.
+    const int c = options.loadTransferMethod;
+    if (c >= Code(MethodCode::Ngi) && options.cptMethods != 1) {
+        in.Fail(record, "load-transfer method " + std::to_string(c) +
+                            " is a cone-based method, which runs only with the cone-method switch 1, not " +
+                            std::to_string(options.cptMethods));
+    }
+    return in.lineNumber();
+}
+
+// The user's load-transfer units run only when some soil row gives one of
+// their values; chosen for load transfer without any, they would hand zeros
+// to the load-settlement stage.
+void CheckUserUnitsGiven(const AnalysisState& state, const RecordReader& in, int methodsLine) {
+    if (state.options.loadTransferMethod != Code(MethodCode::UserUnits)) return;
+    const SoilTable& soil = state.soil;
+    for (int i = 1; i <= soil.rowCount; ++i) {
+        if (soil.userUnitFriction(i) != 0.0 || soil.userUnitBearing(i) != 0.0) return;
+    }
+    in.FailAtLine(kMethodsRecord, methodsLine,
+                  "load-transfer method 5, the user's load-transfer units, needs a user's unit side friction or "
+                  "unit end bearing other than 0 in some soil row, but every one of the " +
+                      std::to_string(soil.rowCount) + " soil rows gives 0");
 }
 
 void ReadMethodFlags(AnalysisState& state, RecordReader& in) {
@@ -325,7 +359,19 @@ void ReadSoilRows(AnalysisState& state, RecordReader& in) {
         std::vector<ReadItem> top;
         top.emplace_back(soil.depth(i), kSoilColumnNames[0]);
         for (int c = 2; c <= 6; ++c) top.emplace_back(soil.column(c)(i), kSoilColumnNames[c]);
-        in.Read(RowRecord("soil row", i, "record 8a"), top);
+        const std::string topRecord = RowRecord("soil row", i, "record 8a");
+        in.Read(topRecord, top);
+        // Every rule tells sand, clay and silt apart by these three codes; the
+        // echo would show another code as the word of the row above.
+        const double type = soil.soilType(i);
+        if (type != kSand && type != kClay && type != kSilt) {
+            in.Fail(topRecord, "soil type " + Number(type) + " must be 1.0 (sand), 2.0 (clay) or 3.0 (silt)");
+        }
+        // The effective stress is the sum of the unit weights: a negative one
+        // takes the root or the logarithm of a negative stress.
+        if (soil.unitWeight(i) < 0.0) {
+            in.Fail(topRecord, "unit weight " + Number(soil.unitWeight(i)) + " must not be negative");
+        }
         std::vector<ReadItem> rest;
         for (int c = 7; c <= 20; ++c) rest.emplace_back(soil.column(c)(i), kSoilColumnNames[c]);
         in.Read(RowRecord("soil row", i, "record 8b"), rest);
@@ -434,10 +480,11 @@ void ReadInputData(AnalysisState& state, ValueReader& input) {
     ReadUnitsAndCounts(state, in);
     ReadPileData(state, in);
     ReadEnhancedSectionAndBatter(state, in);
-    ReadIncrementAndMethods(state, in);
+    const int methodsLine = ReadIncrementAndMethods(state, in);
     ReadMethodFlags(state, in);
     ReadProfileDepthAndArea(state, in);
     ReadSoilRows(state, in);
+    CheckUserUnitsGiven(state, in, methodsLine);
     ReadVerificationDepths(state, in);
     ReadLoadingAndOptions(state, in);
     ReadAreaTable(state, in);

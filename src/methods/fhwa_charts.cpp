@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <stdexcept>
 #include <string>
 
 #include "methods/clamped_lookup.h"
@@ -161,9 +162,9 @@ double TomlinsonAlphaCase3(double su, double embedmentRatio, int unitSystem) {
 }
 
 double DeltaOverPhi(double volume, int pileType) {
+    // The input reader refuses any other pile type, so this is a caller's fault.
     if (pileType < 1 || pileType > kPileTypeCount) {
-        throw InputError("input data file", "pile type " + std::to_string(pileType) +
-                                                " of the pile data is not one of the types 1 to 7");
+        throw std::out_of_range("DeltaOverPhi: pile type " + std::to_string(pileType) + " is not one of 1 to 7");
     }
     return ClampedLookUp(kDeltaVolume, kDeltaRatio[static_cast<std::size_t>(pileType - 1)], volume);
 }

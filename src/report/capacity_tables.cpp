@@ -7,8 +7,12 @@
 #include "report/capacity_tables.h"
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "report/plot_file.h"
+#include "state/file_names.h"
+#include "state/input_error.h"
 #include "textio/layout.h"
 
 namespace quarn {
@@ -136,6 +140,31 @@ const Layout& RowLayout(TableShape shape) {
     return kPenetrationRow;
 }
 
+// The table as the report names it in its title box.
+const char* TableName(MethodCode method) {
+    switch (method) {
+        case MethodCode::UserUnits: return "GENERAL";
+        case MethodCode::Fhwa: return "FHWA";
+        case MethodCode::Usace: return "USACE";
+        case MethodCode::Lambda: return "LAMBDA 2";
+        case MethodCode::Api: return "API RP-2A";
+        case MethodCode::Ngi: return "NGI";
+        case MethodCode::Icp: return "ICP";
+        case MethodCode::Fugro: return "FUGRO";
+        case MethodCode::Uwa: return "UWA";
+    }
+    return "API RP-2A";
+}
+
+// "the ICP capacity table, penetration 35.00 FT.", for the message of a value
+// that cannot be written.
+std::string RowName(const AnalysisState& state, MethodCode method, TableShape shape, double position) {
+    char shown[32];
+    std::snprintf(shown, sizeof shown, "%.2f", position);
+    return std::string("the ") + TableName(method) + " capacity table, " +
+           (HasDepthColumn(shape) ? "pile length " : "penetration ") + shown + " " + TrimmedName(state.units.lengthLabel);
+}
+
 void PrintHeading(AnalysisState& state, MethodCode method, TableShape shape) {
     const std::string& length = state.units.lengthLabel;
     const std::string& force = state.units.forceLabel;
@@ -197,9 +226,13 @@ void PrintCapacityTable(AnalysisState& state, MethodCode method) {
         if (HasPlugColumns(shape)) row.push_back(plugMark);
         row.push_back(source.capacity(j));
         if (HasPlugColumns(shape)) row.push_back((*source.plugLength)(j));
-        WriteRecord(state.out.report, RowLayout(shape), row);
-        WriteCapacityRow(state, position, source.sideResistance(j), source.endBearing(j), source.capacity(j),
-                         source.UnitSideFrictionAt(j));
+        try {
+            WriteRecord(state.out.report, RowLayout(shape), row);
+            WriteCapacityRow(state, position, source.sideResistance(j), source.endBearing(j), source.capacity(j),
+                             source.UnitSideFrictionAt(j));
+        } catch (const ComputationError& e) {
+            throw e.Within(RowName(state, method, shape, position));
+        }
     }
 }
 

@@ -3,9 +3,12 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "settlement/solver_units.h"
 #include "settlement/tz_curve.h"
+#include "state/input_error.h"
 #include "textio/layout.h"
 
 namespace quarn {
@@ -122,11 +125,17 @@ void WriteTzCurveLine(TextOut& out, int number, double shownDepth) {
 void PrintTzCurve(AnalysisState& state, int station, int number, double shownDepth) {
     static const Layout kPointLine(R"(40X, E17.4, E16.4)");
     const TzStations& s = state.locals.settlement.stations;
-    WriteTzCurveLine(state.out.report, number, shownDepth);
-    WriteTzCurveLine(state.out.plot, number, shownDepth);
-    for (int p = 1; p <= kTzCurvePoints; ++p) {
-        Write(state.out.report, kPointLine, s.transfer(station, p), s.movement(station, p));
-        Write(state.out.plot, kPointLine, s.transfer(station, p), s.movement(station, p));
+    try {
+        WriteTzCurveLine(state.out.report, number, shownDepth);
+        WriteTzCurveLine(state.out.plot, number, shownDepth);
+        for (int p = 1; p <= kTzCurvePoints; ++p) {
+            Write(state.out.report, kPointLine, s.transfer(station, p), s.movement(station, p));
+            Write(state.out.plot, kPointLine, s.transfer(station, p), s.movement(station, p));
+        }
+    } catch (const ComputationError& e) {
+        char depth[32];
+        std::snprintf(depth, sizeof depth, "%.2f", shownDepth);
+        throw e.Within("t-z curve " + std::to_string(number) + ", depth " + depth);
     }
 }
 

@@ -52,9 +52,13 @@ void PrintLoadSettlementCurve(AnalysisState& state) {
     const LoadSettlement& ls = state.locals.settlement.loadSettlement;
     const TipMovements& tips = state.tipMovements;
     for (int k = 1; k <= tips.count; ++k) {
-        for (TextOut* out : {&state.out.report, &state.out.plot}) {
-            Write(*out, kRow, ShownLoad(state, ls.topLoad(k)), ls.topMovement(k), ShownLoad(state, tips.tipLoad(k)),
-                  tips.movement(k));
+        try {
+            for (TextOut* out : {&state.out.report, &state.out.plot}) {
+                Write(*out, kRow, ShownLoad(state, ls.topLoad(k)), ls.topMovement(k),
+                      ShownLoad(state, tips.tipLoad(k)), tips.movement(k));
+            }
+        } catch (const ComputationError& e) {
+            throw e.Within("the load-settlement curve, tip movement no. " + std::to_string(k));
         }
     }
 }
@@ -88,7 +92,11 @@ void SolveLoadSettlement(AnalysisState& state) {
     BuildTipCurve(state);
     PrintTipCurve(state);
     ChooseTipMovements(state);
-    MarchLoadSettlement(state);
+    try {
+        MarchLoadSettlement(state);
+    } catch (const ComputationError& e) {
+        throw e.Within("the load distribution along the pile");
+    }
 }
 
 void RunLoadSettlement(AnalysisState& state) {

@@ -97,8 +97,12 @@ void PrintTipCurve(AnalysisState& state) {
           MovementLabel(u));
     const TipCurve& curve = state.tipCurve;
     for (int p = 1; p <= kTipCurvePoints; ++p) {
-        Write(state.out.report, kPoint, ShownLoad(state, curve.load(p)), curve.movement(p));
-        Write(state.out.plot, kPoint, ShownLoad(state, curve.load(p)), curve.movement(p));
+        try {
+            Write(state.out.report, kPoint, ShownLoad(state, curve.load(p)), curve.movement(p));
+            Write(state.out.plot, kPoint, ShownLoad(state, curve.load(p)), curve.movement(p));
+        } catch (const ComputationError& e) {
+            throw e.Within("the Q-w curve of the pile tip, point " + std::to_string(p));
+        }
     }
 }
 

@@ -1,6 +1,8 @@
-// An input error: a missing, empty or short input file, or a value that cannot
-// be read.  It ends the run before any computation with the status 1 and one
-// console line naming the file, the record and the value.
+// An input error: a missing, empty or short input file, a value that cannot
+// be read or that no analysis can use.  It ends the run before any
+// computation with the status 1 and one console line that names the file,
+// the record and the value.  The faults of writing the report and the plot
+// data file are raised by the text writer (textio/output_errors.h).
 #pragma once
 
 #include <stdexcept>

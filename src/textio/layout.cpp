@@ -149,6 +149,15 @@ std::string RenderNonFinite(double value, int width) {
     return RightAlign(body, width);
 }
 
+// No report or plot data file shows a value that is not finite: the run stops
+// at the line that would hold it, and the lines written before it stay.
+[[noreturn]] void ThrowNotFinite(const Layout::Item& item, double value, std::size_t position) {
+    const char kind = item.kind == Layout::ItemKind::FixedField ? 'F' : 'E';
+    throw ComputationError("value " + std::to_string(position) + " of the line is " +
+                           (std::isnan(value) ? "not a number" : value < 0.0 ? "minus infinity" : "infinity") +
+                           " (field " + kind + std::to_string(item.width) + "." + std::to_string(item.digits) + ")");
+}
+
 }  // namespace
 
 Layout::Layout(std::string_view notation) : items_(LayoutParser(notation).ParseAll()) {}
@@ -266,6 +275,7 @@ std::vector<std::string> Layout::Render(std::span<const FieldValue> values) cons
             case ItemKind::ExponentField: {
                 const auto* v = std::get_if<double>(&values[next]);
                 if (v == nullptr) throw std::invalid_argument("layout: F or E field given a non-real");
+                if (!std::isfinite(*v)) ThrowNotFinite(item, *v, next + 1);
                 put(item.kind == ItemKind::FixedField ? RenderFixed(*v, item.width, item.digits)
                                                       : RenderExponent(*v, item.width, item.digits));
                 ++next;

@@ -37,7 +37,8 @@ public:
 
     const std::vector<Item>& items() const { return items_; }
 
-    // Renders the values into lines (without line ends).
+    // Renders the values into lines (without line ends).  A real value that is
+    // not finite is a ComputationError: nothing of the record is rendered.
     std::vector<std::string> Render(std::span<const FieldValue> values) const;
 
 private:
@@ -50,7 +51,8 @@ std::string RenderFixed(double value, int width, int decimals);
 std::string RenderExponent(double value, int width, int digits);
 std::string RenderText(std::string_view text, int width);  // width 0: plain A
 
-// Writes one record: every rendered line goes to the channel.
+// Writes one record: every rendered line goes to the channel; a record with a
+// value that is not finite writes nothing and raises a ComputationError.
 void WriteRecord(TextOut& out, const Layout& layout, std::span<const FieldValue> values);
 
 inline FieldValue AsField(int v) { return v; }

@@ -14,7 +14,7 @@ void TextOut::OpenFile(const std::string& path) {
     Close();
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (f == nullptr) {
-        throw OutputError("cannot open " + path + " for writing: " + std::strerror(errno));
+        throw OutputError(path, std::string("cannot open it for writing: ") + std::strerror(errno));
     }
     kind_ = Kind::File;
     file_ = f;
@@ -39,9 +39,10 @@ void TextOut::CollectInMemory(std::string_view lineEnd) {
 void TextOut::Close() {
     if (kind_ == Kind::File && file_ != nullptr) {
         const bool failed = std::fclose(file_) != 0;
+        const int error = errno;
         file_ = nullptr;
         kind_ = Kind::Closed;
-        if (failed) throw OutputError("cannot finish writing " + path_);
+        if (failed) throw OutputError(path_, std::string("cannot finish writing it: ") + std::strerror(error));
         return;
     }
     if (kind_ == Kind::Stream && file_ != nullptr) std::fflush(file_);
@@ -53,7 +54,7 @@ void TextOut::WriteLine(std::string_view text) {
     switch (kind_) {
         case Kind::Closed:
             // A line for a channel that is not open is a fault of the caller.
-            throw OutputError("write to a file that is not open");
+            throw OutputError(path_.empty() ? std::string("output") : path_, "a line for a file that is not open");
         case Kind::Memory:
             memory_.append(text);
             memory_.append(lineEnd_);
@@ -62,7 +63,8 @@ void TextOut::WriteLine(std::string_view text) {
         case Kind::Stream:
             if (std::fwrite(text.data(), 1, text.size(), file_) != text.size() ||
                 std::fwrite(lineEnd_.data(), 1, lineEnd_.size(), file_) != lineEnd_.size()) {
-                throw OutputError("cannot write " + (path_.empty() ? std::string("console") : path_));
+                throw OutputError(path_.empty() ? std::string("console") : path_,
+                                  std::string("cannot write it: ") + std::strerror(errno));
             }
             return;
     }

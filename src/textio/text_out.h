@@ -4,17 +4,12 @@
 #pragma once
 
 #include <cstdio>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
-namespace quarn {
+#include "textio/output_errors.h"
 
-// Raised when an output file cannot be opened or written.
-class OutputError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+namespace quarn {
 
 class TextOut {
 public:
@@ -25,7 +20,8 @@ public:
     TextOut& operator=(const TextOut&) = delete;
     ~TextOut();
 
-    // Creates the file when missing and writes it from its start.
+    // Creates the file when missing and writes it from its start.  A file that
+    // cannot be opened, written or closed is an OutputError naming it.
     void OpenFile(const std::string& path);
     // Writes to an already open stream (stdout, stderr) with the given line end.
     void AttachStream(std::FILE* stream, std::string_view lineEnd);

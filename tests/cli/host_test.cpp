@@ -11,6 +11,7 @@
 #include <string>
 
 #include "support/scratch_dir.h"
+#include "support/case_names.h"
 
 namespace quarn {
 namespace {
@@ -81,7 +82,8 @@ TEST_P(UsageErrors, ExitWithTwoAndOneLine) {
 
 INSTANTIATE_TEST_SUITE_P(Host, UsageErrors,
                          ::testing::Values(UsageCase{"--bogus"}, UsageCase{"a b"}, UsageCase{"--input"},
-                                           UsageCase{"--cone c.dat"}, UsageCase{"dir --input x.dat"}));
+                                           UsageCase{"--cone c.dat"}, UsageCase{"dir --input x.dat"}),
+    testing::NamedBy(&UsageCase::arguments));
 
 }  // namespace
 }  // namespace quarn

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "support/scratch_dir.h"
+#include "support/case_names.h"
 
 namespace quarn {
 namespace {
@@ -28,7 +29,11 @@ INSTANTIATE_TEST_SUITE_P(
                       InterfaceCase{QUARN_INTERFACE_ID + 1, QUARN_INTERFACE_VERSION + 1, 2},  // whatever the second
                       InterfaceCase{0, 0, 2},
                       InterfaceCase{QUARN_INTERFACE_ID, QUARN_INTERFACE_VERSION + 1, 1},
-                      InterfaceCase{QUARN_INTERFACE_ID, -1, 1}));
+                      InterfaceCase{QUARN_INTERFACE_ID, -1, 1}),
+    [](const auto& info) {
+        const auto& p = info.param;
+        return testing::NameOf("first", p.first, "second", p.second);
+    });
 
 TEST(EntryPoint, MissingExchangeFileGivesStatusOne) {
     testing::ScratchDir dir;

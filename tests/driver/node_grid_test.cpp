@@ -7,6 +7,7 @@
 
 #include "driver/run_pile_analysis.h"
 #include "profile/soil_profile.h"
+#include "support/case_names.h"
 
 namespace quarn {
 namespace {
@@ -52,7 +53,11 @@ INSTANTIATE_TEST_SUITE_P(
         // An interval longer than the pile: q = (10 + 20) div 20 = 1, node 1 and the last.
         GridCase{10, 1, 20, 11, 2},
         // Less than one increment embedded: the single node at the surface.
-        GridCase{0.5, 1, 3, 1, 1}));
+        GridCase{0.5, 1, 3, 1, 1}),
+    [](const auto& info) {
+        const auto& p = info.param;
+        return testing::NameOf("length", p.embeddedLength, "increment", p.increment, "interval", p.printInterval);
+    });
 
 TEST(NodeGrid, ABatteredPileKeepsItsNodesAtWholeIncrementsAlongThePile) {
     auto state = std::make_unique<AnalysisState>();

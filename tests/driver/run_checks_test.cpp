@@ -3,6 +3,12 @@
 // status 1, writes its message where it belongs and leaves the plot file empty.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -201,6 +207,116 @@ TEST(SublayerStop, ProfileShallowerThanOneIncrementIsAnInputError) {
         << outcome.errors;
     EXPECT_EQ(dir.ReadFile("plot.plt"), "");
 }
+
+}  // namespace
+}  // namespace quarn
+
+namespace quarn {
+namespace {
+
+// A value that is not finite stops the run where it would be written: the
+// status 1, one line on stderr naming the table and the row, and what was
+// written before it stays.
+struct NotFiniteCase {
+    const char* name;
+    // Spoils one value right after the method routine that leaves it.
+    std::function<void(PassRoutines&)> spoil;
+    const char* message;
+    const char* lastReportLine;  // the row before the spoilt one, or the heading
+};
+
+class NotFiniteValues : public ::testing::TestWithParam<NotFiniteCase> {};
+
+// A run with not-a-number results reported success with NaN in its tables.
+TEST_P(NotFiniteValues, StopTheRunAtTheTableRowThatWouldShowThem) {
+    testing::ScratchDir dir;
+    RunFilesFixture files;
+    files.WriteInto(dir);
+    PassRoutines routines = EngineRoutines();
+    GetParam().spoil(routines);
+    auto state = std::make_unique<AnalysisState>();
+    state->out.console.CollectInMemory("\n");
+    int status = 0;
+    ::testing::internal::CaptureStderr();
+    RunPileAnalysis(*state, status, routines);
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(errors, std::string("quarn: computation error: ") + GetParam().message + "\n");
+    const std::string report = dir.ReadFile("report.out");
+    ASSERT_GE(report.size(), 2u);
+    const std::size_t lastLine = report.rfind("\r\n", report.size() - 3);
+    EXPECT_EQ(report.substr(lastLine + 2), std::string(GetParam().lastReportLine) + "\r\n");
+    EXPECT_EQ(dir.ReadFile("plot.plt").find("NaN"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NotFiniteValues,
+    ::testing::Values(
+        NotFiniteCase{"NotANumberInTheApiSideResistance",
+                      [](PassRoutines& r) {
+                          r.apiSideFriction = [api = r.apiSideFriction](AnalysisState& s) {
+                              api(s);
+                              s.side.cumulativeSide(3) = std::nan("");
+                          };
+                      },
+                      "the API RP-2A capacity table, penetration 2.00 FT.: value 2 of the line is not a number "
+                      "(field F8.1)",
+                      "              1.00           0.1           2.5*         2.6        1.00"},
+        NotFiniteCase{"InfinityInTheFhwaSideResistance",
+                      [](PassRoutines& r) {
+                          r.fhwaSideFriction = [fhwa = r.fhwaSideFriction](AnalysisState& s) {
+                              fhwa(s);
+                              s.locals.fhwa.cumulativeSideResistance(1) = std::numeric_limits<double>::infinity();
+                          };
+                      },
+                      "the FHWA capacity table, penetration 0.00 FT.: value 2 of the line is infinity (field F8.1)",
+                      "              FT.          KIP           KIP          KIP          FT."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace quarn
+
+namespace quarn {
+namespace {
+
+struct OutputCase {
+    const char* name;
+    const char* names;  // names.dat
+    const char* file;
+    const char* reason;
+};
+
+class OutputFiles : public ::testing::TestWithParam<OutputCase> {};
+
+// A report or plot data file that could not be opened stopped the run as an
+// "internal error" that did not say which file.
+TEST_P(OutputFiles, ThatCannotBeWrittenAreAnOutputErrorNamingTheFile) {
+    if (std::string(GetParam().names).find("/dev/full") != std::string::npos &&
+        !std::filesystem::exists("/dev/full")) {
+        GTEST_SKIP() << "no /dev/full here";
+    }
+    testing::ScratchDir dir;
+    RunFilesFixture files;
+    files.names = GetParam().names;
+    files.WriteInto(dir);
+    const testing::RunOutcome outcome = testing::RunAnalysisHere();
+    EXPECT_EQ(outcome.status, 1);
+    const std::string& errors = outcome.errors;
+    EXPECT_EQ(errors.rfind(std::string("quarn: output error: ") + GetParam().file + ": cannot ", 0), 0u) << errors;
+    EXPECT_NE(errors.find(std::string(GetParam().reason) + "\n"), std::string::npos) << errors;
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OutputFiles,
+    ::testing::Values(
+        OutputCase{"ReportInAMissingFolder", "1.0\nh\nh\n0\nin.dat\nnone/report.out\nplot.plt\ncone.dat\n",
+                   "none/report.out", "No such file or directory"},
+        OutputCase{"PlotInAMissingFolder", "1.0\nh\nh\n0\nin.dat\nreport.out\nnone/plot.plt\ncone.dat\n",
+                   "none/plot.plt", "No such file or directory"},
+        OutputCase{"PlotOnAFullDevice", "1.0\nh\nh\n0\nin.dat\nreport.out\n/dev/full\ncone.dat\n",
+                   "/dev/full", "No space left on device"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace quarn

@@ -392,9 +392,13 @@ TEST_P(BrokenInputs, StopWithStatusOneAndAMessageNamingTheFile) {
     EXPECT_EQ(outcome.errors.rfind(prefix, 0), 0u) << outcome.errors;
     EXPECT_NE(outcome.errors.find(c.fragment), std::string::npos) << outcome.errors;
     EXPECT_EQ(std::count(outcome.errors.begin(), outcome.errors.end(), '\n'), 1) << outcome.errors;
-    // Nothing was computed: the plot data file, when opened, stayed empty.
+    // Nothing was computed: the plot data file, when opened, stayed empty,
+    // and the report holds no capacity table.
     if (std::filesystem::exists(dir.path() / "plot.plt")) {
         EXPECT_EQ(dir.ReadFile("plot.plt"), "");
+    }
+    if (std::filesystem::exists(dir.path() / "report.out")) {
+        EXPECT_EQ(dir.ReadFile("report.out").find("ULTIMATE"), std::string::npos);
     }
     // A missing input file is never created.
     EXPECT_EQ(std::filesystem::exists(dir.path() / "in.dat"), files.writeInput);
@@ -506,6 +510,30 @@ INSTANTIATE_TEST_SUITE_P(
                    "plug option 3 must be from 0 to 2"},
         BrokenCase{"CriticalDepthOption", [](RunFilesFixture& f) { SetRecord(&InputFixture::record13, "-1 0", f); },
                    "in.dat", "critical-depth option -1 must be from 0 to 2"},
+        // A load-transfer method that cannot run handed zeros on: a curve of zeros with status 0.
+        BrokenCase{"ConeTransferWithoutConeSwitch",
+                   [](RunFilesFixture& f) { SetRecord(&InputFixture::record5, "0 1 1 0 7 0 0", f); }, "in.dat",
+                   "record 5 (increment, pile type and methods), line 7: load-transfer method 7 is a cone-based "
+                   "method, which runs only with the cone-method switch 1, not 0"},
+        BrokenCase{"ConeTransferWithConeSwitchTwo",
+                   [](RunFilesFixture& f) { SetRecord(&InputFixture::record5, "0 1 1 0 9 2 0", f); }, "in.dat",
+                   "load-transfer method 9 is a cone-based method, which runs only with the cone-method switch 1, "
+                   "not 2"},
+        BrokenCase{"UserUnitTransferWithoutValues",
+                   [](RunFilesFixture& f) { SetRecord(&InputFixture::record5, "0 1 1 0 5 0 0", f); }, "in.dat",
+                   "record 5 (increment, pile type and methods), line 7: load-transfer method 5, the user's "
+                   "load-transfer units, needs a user's unit side friction or unit end bearing other than 0 in some "
+                   "soil row, but every one of the 4 soil rows gives 0"},
+        // A soil type code of 7 ran as clay while the echo showed the word of the row above.
+        BrokenCase{"UnknownSoilType", [](RunFilesFixture& f) { f.input.soilRows[4] = "20 7 0 110 0 0"; }, "in.dat",
+                   "soil row 3, record 8a, line 14: soil type 7 must be 1.0 (sand), 2.0 (clay) or 3.0 (silt)"},
+        BrokenCase{"FractionalSoilType", [](RunFilesFixture& f) { f.input.soilRows[0] = "0 1.5 0 120 30 0"; },
+                   "in.dat", "soil row 1, record 8a, line 10: soil type 1.5 must be 1.0 (sand), 2.0 (clay) or 3.0"},
+        BrokenCase{"ZeroSoilType", [](RunFilesFixture& f) { f.input.soilRows[6] = "60 0 0 110 0 0"; }, "in.dat",
+                   "soil row 4, record 8a, line 16: soil type 0 must be"},
+        // A negative unit weight ran to status 0 with not-a-number results in the ICP table and the plot file.
+        BrokenCase{"NegativeUnitWeight", [](RunFilesFixture& f) { f.input.soilRows[6] = "60 2 0 -10 0 0"; },
+                   "in.dat", "soil row 4, record 8a, line 16: unit weight -10 must not be negative"},
         // Line 6 cannot be read, the console input ends at once: no names are entered.
         BrokenCase{"DialogueWithoutConsoleInput",
                    [](RunFilesFixture& f) { f.names = "1.0\nh\nh\n0\nin.dat\nreport\x7f.out\nplot.plt\ncone.dat\n"; },

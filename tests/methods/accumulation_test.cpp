@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "methods/profile_fixture.h"
+#include "support/case_names.h"
 
 namespace quarn {
 namespace {
@@ -101,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
         // 0.5e-6 below the boundary: still sublayer 1, 0.2 + 0.2 / 0.9999995.
         BoundaryCase{"within tolerance", 1.0 - 0.5e-6, 0.2 + 0.2 / (1.0 - 0.5e-6)},
         // 2e-6 below it: sublayer 2 at 2e-6 into it, 0.6 + 0.4 x 2e-6.
-        BoundaryCase{"below tolerance", 1.0 - 2e-6, 0.6 + 0.4 * 2e-6}));
+        BoundaryCase{"below tolerance", 1.0 - 2e-6, 0.6 + 0.4 * 2e-6}),
+    testing::NamedBy(&BoundaryCase::name));
 
 struct ZeroFrictionCase {
     const char* name;
@@ -129,7 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ZeroFrictionCase{"none: node 1 takes the top of sublayer 1", 0.0, 0.2, 0.4},
                       ZeroFrictionCase{"node 2 exactly at it carries friction", 1.0, 0.0, 0.4},
                       ZeroFrictionCase{"node 2 less than tol above it", 1.0 + 0.5e-6, 0.0, 0.4},
-                      ZeroFrictionCase{"node 2 2e-6 above it", 1.0 + 2e-6, 0.0, 0.0}));
+                      ZeroFrictionCase{"node 2 2e-6 above it", 1.0 + 2e-6, 0.0, 0.0}),
+    testing::NamedBy(&ZeroFrictionCase::name));
 
 // With node values 0.2, 0.4, 1.0, 1.2 and a limit of 0.5 at node 3 only.
 TEST(Accumulation, SeparateLimitPrintsTheLimitButKeepsTheSegmentsUnlimited) {
@@ -237,7 +240,11 @@ TEST_P(FactoredSums, WorkingSumIsFactoredAndTheColumnFollowsTheOption) {
 
 INSTANTIATE_TEST_SUITE_P(Options, FactoredSums,
                          ::testing::Values(FactorCase{0, false, true}, FactorCase{1, true, true},
-                                           FactorCase{2, false, false}));
+                                           FactorCase{2, false, false}),
+    [](const auto& info) {
+        const auto& p = info.param;
+        return testing::NameOf("option", p.sideResistanceOption);
+    });
 
 TEST(Accumulation, SegmentJTakesTheFactorOfSublayerJ) {
     // Factor 0.5 in sublayer 2 halves segment 2 (nodes 1 to 2), which lies in

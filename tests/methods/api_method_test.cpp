@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "methods/profile_fixture.h"
+#include "support/case_names.h"
 
 namespace quarn {
 namespace {
@@ -24,7 +25,11 @@ TEST_P(LimitSkinFriction, IsClampedAndLinearInDelta) {
 INSTANTIATE_TEST_SUITE_P(Deltas, LimitSkinFriction,
                          ::testing::Values(LimitCase{10.0, 1.0}, LimitCase{15.0, 1.0},
                                            LimitCase{22.5, 1.55},  // half way 1.4 .. 1.7
-                                           LimitCase{30.0, 2.0}, LimitCase{35.0, 2.4}, LimitCase{40.0, 2.4}));
+                                           LimitCase{30.0, 2.0}, LimitCase{35.0, 2.4}, LimitCase{40.0, 2.4}),
+    [](const auto& info) {
+        const auto& p = info.param;
+        return testing::NameOf("delta", p.delta);
+    });
 
 TEST(LimitSkinFriction, InSiIsTheTableTimes47p8) {
     UnitSettings si;
@@ -61,7 +66,11 @@ INSTANTIATE_TEST_SUITE_P(
                       // No stress: floored at 1e-10 and kept; psi = 1e10, 0.5 / 316.23.
                       AlphaCase{1.0, 0.0, 0.0015811388, static_cast<double>(1e-10f)},
                       // No strength: psi floored at 1e-10, alpha capped; alpha x su = 0.
-                      AlphaCase{0.0, 1.0, 1.0, 1.0}));
+                      AlphaCase{0.0, 1.0, 1.0, 1.0}),
+    [](const auto& info) {
+        const auto& p = info.param;
+        return testing::NameOf("su", p.shearStrength, "stress", p.bottomStress);
+    });
 
 // One sublayer of each kind under a pile of 1 (two nodes).
 struct SublayerCase {
@@ -110,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A type just above 1 is clay in English only (type - 1 > 0) and sand
         // in SI (type - 1 > 1e-6): there phi 35 gives 0.46188 x 0.5 and x 1.0.
         SublayerCase{"near sand english", UnitSystem::English, 1.0 + 5e-7, 35.0, 4.0, {0.5, 1.0}, {1.4142136, 1.4142136}},
-        SublayerCase{"near sand si", UnitSystem::SI, 1.0 + 5e-7, 35.0, 4.0, {0.5, 1.0}, {0.23094, 0.46188}}));
+        SublayerCase{"near sand si", UnitSystem::SI, 1.0 + 5e-7, 35.0, 4.0, {0.5, 1.0}, {0.23094, 0.46188}}),
+    testing::NamedBy(&SublayerCase::name));
 
 TEST(ApiSideFriction, FloorsTheBottomStressOfClayOnly) {
     auto state = testing::MakeProfile(UnitSystem::English, 2, 1.0, 1.0);
@@ -163,7 +173,8 @@ INSTANTIATE_TEST_SUITE_P(
         NodeLimitCase{"si 45", UnitSystem::SI, kSand, 45.0, 9999.0, 114.8},
         NodeLimitCase{"user limit kept", UnitSystem::English, kSand, 32.0, 1.5, 1.5},
         NodeLimitCase{"no limit kept", UnitSystem::English, kSand, 32.0, kNoLimit, kNoLimit},
-        NodeLimitCase{"clay request kept", UnitSystem::English, kClay, 32.0, 9999.0, 9999.0}));
+        NodeLimitCase{"clay request kept", UnitSystem::English, kClay, 32.0, 9999.0, 9999.0}),
+    testing::NamedBy(&NodeLimitCase::name));
 
 TEST(ApiSideFriction, AccumulatesWithSeparateLimitsIntoColumn4) {
     // Sand phi 20 (delta 15, limit 1.0 ksf) with stress 0 .. 4 .. 8 in two

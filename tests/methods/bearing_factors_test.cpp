@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "methods/clamped_lookup.h"
+#include "support/case_names.h"
 
 namespace quarn {
 namespace {
@@ -58,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
         FactorCase{"limit below", FhwaTipLimit, 20.0, 6.66},
         FactorCase{"limit 34.375", FhwaTipLimit, 34.375, 43.15},  // half way 32.5 .. 53.8
         FactorCase{"limit 35", FhwaTipLimit, 35.0, 53.8},
-        FactorCase{"limit above", FhwaTipLimit, 50.0, 368.8}));
+        FactorCase{"limit above", FhwaTipLimit, 50.0, 368.8}),
+    testing::NamedBy(&FactorCase::table));
 
 struct AlphaTCase {
     double angle;
@@ -85,7 +87,11 @@ INSTANTIATE_TEST_SUITE_P(
         // column 45 (0.318 + 0.4) / 2 = 0.359, and half way between them 0.37675.
         AlphaTCase{26.25, 37.5, 0.37675},
         AlphaTCase{15.0, 20.0, 0.365},     // angle below 20: the first row
-        AlphaTCase{50.0, 45.0, 0.8}));     // angle above 45: the last row
+        AlphaTCase{50.0, 45.0, 0.8}),     // angle above 45: the last row
+    [](const auto& info) {
+        const auto& p = info.param;
+        return testing::NameOf("angle", p.angle, "L over D", p.lengthOverDiameter);
+    });
 
 TEST(ClampedLookUp, ServesOneBasedTablesOfAnyCount) {
     // Only the first `count` points count: the look-up holds the value of

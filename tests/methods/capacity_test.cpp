@@ -9,6 +9,7 @@
 
 #include "methods/profile_fixture.h"
 #include "methods/tip_capacity.h"
+#include "support/case_names.h"
 
 namespace quarn {
 namespace {
@@ -85,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
         AnnulusCase{"cone method, closed", 5, 0.0, 0.0, 9.0 * kFullArea},
         AnnulusCase{"cone method, bore at the threshold", 5, 1e-4f, 0.0, 9.0 * kFullArea * (1.0 - 1e-8f / 144.0)},
         AnnulusCase{"user units, open", 9, 11.0, 0.0, 200.0 * kAnnulus},
-        AnnulusCase{"cone method, user tip area", 8, 11.0, 0.5, 100.0}));
+        AnnulusCase{"cone method, user tip area", 8, 11.0, 0.5, 100.0}),
+    testing::NamedBy(&AnnulusCase::name));
 
 TEST(AnnulusBearing, ConeBottomBelongsToTheSublayerBelow) {
     // Own cone values 200, 100 and none (ksf) in three sublayers, no table:
@@ -168,7 +170,8 @@ INSTANTIATE_TEST_SUITE_P(
         PlugFrictionCase{"clay", 4, kClay, 0.0, {0.5, 1.0}, kNoLimit, {}, {0.2, 0.2}},
         PlugFrictionCase{"silt", 3, kSilt, 0.0, {0.5, 1.0}, kNoLimit, {}, {0.2, 0.2}},
         // Clay of a slot with its own pair takes the pair's top at both ends.
-        PlugFrictionCase{"usace clay", 2, kClay, 0.0, {0.5, 1.0}, kNoLimit, {0.7, 0.9}, {0.7, 0.7}}));
+        PlugFrictionCase{"usace clay", 2, kClay, 0.0, {0.5, 1.0}, kNoLimit, {0.7, 0.9}, {0.7, 0.7}}),
+    testing::NamedBy(&PlugFrictionCase::name));
 
 TEST(PlugFriction, FloorsTheBottomStressOfClayForEverySlot) {
     auto state = SteelPipe(1, 1.0, Slot(ResultSlot::Fhwa));
@@ -226,7 +229,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A section of 1 ft: at most one foot, reached at point 2.
         EnhancedCase{"one foot", 1.0, 0, {0, 1, 1, 1}, {0, 1, 0, 0}},
         // Forced unplugged: no internal friction at all.
-        EnhancedCase{"unplugged", 3.0 - 1e-7, 2, {0, 0, 0, 0}, {0, 0, 0, 0}}));
+        EnhancedCase{"unplugged", 3.0 - 1e-7, 2, {0, 0, 0, 0}, {0, 0, 0, 0}}),
+    testing::NamedBy(&EnhancedCase::name));
 
 TEST(PenetrationPieces, PointsBelowTheProfileTakeItsLastBottomValue) {
     // Two sublayers under 3 ft: point 4 (depth 3) lies below the profile and
@@ -390,7 +394,8 @@ INSTANTIATE_TEST_SUITE_P(
         WeightCase{"shallow water", UnitSystem::English, 6, 0, 12.0, 0.0, 15.0, 0.5, 2.0, 0.236358},
         // SI: 1000 / 900 mm, As = 0.7853975 x 0.19 = 0.1492255 m^2,
         // 76.97263 x As x (3 + 1).
-        WeightCase{"si", UnitSystem::SI, 1, 1, 1000.0, 900.0, 0.0, kNoWaterTable, 1.0, 45.945126}));
+        WeightCase{"si", UnitSystem::SI, 1, 1, 1000.0, 900.0, 0.0, kNoWaterTable, 1.0, 45.945126}),
+    testing::NamedBy(&WeightCase::name));
 
 TEST(SelfWeight, LowersAShallowWaterTableForTheRestOfTheRun) {
     auto state = TipFixture(6, 3.0, 10.0);
@@ -460,7 +465,8 @@ INSTANTIATE_TEST_SUITE_P(
         PlugCase{"unplugged", 2, 11.0, {0.5, 1.5, 2.5, 3.5, 4.5}, {2, 2, 2, 2, 2}, {0, 1, 2, 3, 4}, {0, 1, 2, 3, 4}},
         // A tip closed by its enhanced section counts as plugged in state.
         PlugCase{"closed tip section", 0, 5e-5, {0.5, 1.5, 2.5, 3, 3}, {1, 1, 1, 1, 1}, {0, 1, 2, 2.5, 2.5},
-                 {0, 1, 2, 2.5, 2.5}}));
+                 {0, 1, 2, 2.5, 2.5}}),
+    testing::NamedBy(&PlugCase::name));
 
 TEST(PlugDecision, UnpluggedWhenUExceedsRByNoMoreThanTolerance) {
     // At P = 0, R = 1.5: an annulus of 1.5 + 5e-7 stays unplugged with
@@ -607,7 +613,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The cone value is kPa already: 20000 x 0.1492255 = 2984.51 kN; the
         // bottom takes sublayer 2's blow count: 2.8 x 100 x 10 = 2800 kPa.
         SiAnnulusCase{"cone method, open", 6, 900.0, 0.0, 20000.0 * kSiAnnulus,
-                      static_cast<double>(2.8f) * 100.0 * 10.0 * kSiAnnulus}));
+                      static_cast<double>(2.8f) * 100.0 * 10.0 * kSiAnnulus}),
+    testing::NamedBy(&SiAnnulusCase::name));
 
 TEST(SiPlugFriction, ApiSandCapIsInKilopascalsAndTheBoreInMetres) {
     // Sand phi 30, K 1, stresses 100 and 200 kPa: tan(25 / 57.2958) =
@@ -671,7 +678,8 @@ INSTANTIATE_TEST_SUITE_P(
         PlugThresholdCase{"section of 1e-4 is none", 5e-5, 1e-4f, 11.0, 2},
         // A pile bore of 1e-10 is not solid; below it the pile is solid (state 1).
         PlugThresholdCase{"bore at 1e-10 is open", 11.0, 2.0, 1e-10f, 2},
-        PlugThresholdCase{"bore below 1e-10 is solid", 11.0, 2.0, 5e-11, 1}));
+        PlugThresholdCase{"bore below 1e-10 is solid", 11.0, 2.0, 5e-11, 1}),
+    testing::NamedBy(&PlugThresholdCase::name));
 
 TEST(PlugDecision, TensionGivesTheSelfWeightForEveryPlugOption) {
     // 0.49 x 0.1254454 ft^2 = 0.0614683 kips per ft; at P = 0 the plug

@@ -18,6 +18,7 @@
 #include "methods/cone_profile.h"
 #include "quarn/quarn.h"
 #include "support/scratch_dir.h"
+#include "support/case_names.h"
 
 namespace quarn {
 namespace {
@@ -55,7 +56,11 @@ INSTANTIATE_TEST_SUITE_P(
                       AngleCase{22.5, 23.5},   // halfway from 24.5 to 22.5
                       AngleCase{47.5, 14.95},  // halfway from 15.2 to 14.7
                       AngleCase{80.0, 8.5},
-                      AngleCase{90.0, 8.5}));  // beyond the chart: the last point
+                      AngleCase{90.0, 8.5}),  // beyond the chart: the last point
+    [](const auto& info) {
+        const auto& p = info.param;
+        return testing::NameOf("plasticity index", p.plasticIndex);
+    });
 
 // --- sensitivity term -------------------------------------------------------
 
@@ -76,7 +81,11 @@ INSTANTIATE_TEST_SUITE_P(Strengths, Sensitivity,
                                            SensitivityCase{1.0, 1.0, 0.0},     // insensitive
                                            SensitivityCase{1.0, 0.0, 0.0},     // no remolded strength
                                            SensitivityCase{0.0, 1.0, 0.0},     // no undrained strength
-                                           SensitivityCase{1.0, -0.5, 0.0}));  // a negative strength
+                                           SensitivityCase{1.0, -0.5, 0.0}),  // a negative strength
+    [](const auto& info) {
+        const auto& p = info.param;
+        return testing::NameOf("su", p.su, "sr", p.sr);
+    });
 
 // --- soil test --------------------------------------------------------------
 
@@ -102,7 +111,11 @@ INSTANTIATE_TEST_SUITE_P(
                       SoilCase{UnitSystem::SI, kSand, false}, SoilCase{UnitSystem::SI, kClay, true},
                       SoilCase{UnitSystem::SI, kSilt, true},
                       SoilCase{UnitSystem::SI, 1.0000005, false},  // SI: within 1e-6 is sand
-                      SoilCase{UnitSystem::SI, 1.00001, true}));
+                      SoilCase{UnitSystem::SI, 1.00001, true}),     // (10 - 2 x 0.5) x 1000
+    [](const auto& info) {
+        const auto& p = info.param;
+        return testing::NameOf((p.units == UnitSystem::SI ? "SI" : "English"), "soil type", p.soilType);
+    });
 
 // --- position rules ---------------------------------------------------------
 
@@ -131,7 +144,12 @@ INSTANTIATE_TEST_SUITE_P(
                       TipCase{UnitSystem::English, 10.0, 1.0, 0.0, 11, 0.0},    // the tip node's sublayer
                       TipCase{UnitSystem::English, 10.0, 1.0, 0.0, 12, -12.0},  // below the tip
                       TipCase{UnitSystem::English, 10.0, 1.0, 0.8, 3, 96.0},    // battered: (10 - 2 x 1) x 12
-                      TipCase{UnitSystem::SI, 10.0, 0.5, 0.0, 3, 9000.0}));     // (10 - 2 x 0.5) x 1000
+                      TipCase{UnitSystem::SI, 10.0, 0.5, 0.0, 3, 9000.0}),
+    [](const auto& info) {
+        const auto& p = info.param;
+        return testing::NameOf((p.units == UnitSystem::SI ? "SI" : "English"), "length", p.length, "increment",
+                               p.increment, "vertical", p.verticalIncrement, "sublayer", p.sublayer);
+    });
 
 TEST(EquivalentRadius, IsTheRadiusOfTheSteelAreaRing) {
     PileGeometry pile;
@@ -200,7 +218,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ClayCase{UnitSystem::English, 24.0, 0.5, 0.6, 1.2, 0.4, 23, 0.2186999, 0.2624399},
                       // No remolded strength: dIvy = 0, Kc = 2 x 1.3379276 x 18^-0.2 = 1.5010947,
                       // top = 0.8 x 0.5 x Kc x 0.3639701 = 0.2185414, bottom 0.2622497
-                      ClayCase{UnitSystem::English, 24.0, 0.5, 0.6, 1.2, 0.0, 3, 0.2185414, 0.2622497}));
+                      ClayCase{UnitSystem::English, 24.0, 0.5, 0.6, 1.2, 0.0, 3, 0.2185414, 0.2622497}),
+    [](const auto& info) {
+        const auto& p = info.param;
+        return testing::NameOf((p.units == UnitSystem::SI ? "SI" : "English"), "diameter", p.outsideDiameter, "su",
+                               p.su, "sr", p.sr, "sublayer", p.sublayer);
+    });
 
 TEST(ClayRule, WritesOneReportLinePerSublayerWithoutPlasticIndex) {
     ConeSublayerRow clay{.soilType = kClay, .stressTop = 0.5, .stressBottom = 0.6, .blowCount = 2.0,
@@ -481,7 +504,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Without one: q from the blow count.
         //   NGI 0, 0, 0.25258;  ICP 0.08126, 0.26655, 0.53236;
         //   FUGRO 0.12111, 0.27113, 1.20822;  UWA 0.32062, 0.36340, 0.81841
-        WholeRun{"1 0\r\n", {7.0291, 12.6360, 18.4496, 16.7246}}));
+        WholeRun{"1 0\r\n", {7.0291, 12.6360, 18.4496, 16.7246}}),
+    [](const auto& info) {
+        return std::string(info.param.coneFile) == "1 0\r\n" ? "NoConeRows" : "TwoConeRows";
+    });
 // ICP, Fugro and UWA take the shared clay rule, silt alike, unchanged by
 // tension, and each reports every sublayer without a plasticity index.
 struct SharedClayCase {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "methods/profile_fixture.h"
+#include "support/case_names.h"
 
 namespace quarn {
 namespace {
@@ -41,7 +42,11 @@ INSTANTIATE_TEST_SUITE_P(
                       LookUpCase{4.0, 3000.0},    // on a row
                       LookUpCase{5.0, 3500.0},    // a quarter of 3000 .. 5000
                       LookUpCase{8.0, 5000.0},    // on the last row
-                      LookUpCase{12.0, 5000.0}));  // below the last row
+                      LookUpCase{12.0, 5000.0}),  // below the last row
+    [](const auto& info) {
+        const auto& p = info.param;
+        return testing::NameOf("depth", p.depth);
+    });
 
 TEST(ConeTableLookUp, GivesZeroWithoutATable) {
     auto state = testing::MakeProfile(UnitSystem::SI, 1, 1.0, 1.0);
@@ -102,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
         SublayerConeCase{"no data", UnitSystem::SI, 0.0, 0, 0.0, 100.0, 0.0},
         // A negative table count is neither a table nor "no table": the
         // sublayer keeps its own (small) value, not the blow-count estimate.
-        SublayerConeCase{"negative count", UnitSystem::SI, 0.0, -1, 10.0, 100.0, 0.0}));
+        SublayerConeCase{"negative count", UnitSystem::SI, 0.0, -1, 10.0, 100.0, 0.0}),
+    testing::NamedBy(&SublayerConeCase::name));
 
 }  // namespace
 }  // namespace quarn

@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "state/input_error.h"
+#include "support/case_names.h"
 
 namespace quarn {
 namespace {
@@ -33,7 +35,7 @@ double Case3SI(double su, double r) { return TomlinsonAlphaCase3(su, r, kSI); }
 double Case1SI(double su, double r) { return TomlinsonAlphaCase1(su, r, kSI); }
 double DeltaRatio(double v, double type) { return DeltaOverPhi(v, static_cast<int>(type)); }
 
-class FhwaChart : public testing::TestWithParam<ChartCase> {};
+class FhwaChart : public ::testing::TestWithParam<ChartCase> {};
 
 TEST_P(FhwaChart, ReadsTheChartAtThePoint) {
     const ChartCase& c = GetParam();
@@ -43,7 +45,7 @@ TEST_P(FhwaChart, ReadsTheChartAtThePoint) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tomlinson, FhwaChart,
-    testing::Values(
+    ::testing::Values(
         // a10 at 1.25 = (0.923 + 0.829) / 2 = 0.876, a40 = 1.0; 0.876 + 0.124 x 15/30 = 0.938
         ChartCase{"case 3 between its two curves", Case3English, 1.25, 25, 0.938},
         ChartCase{"case 3 below ratio 10 is the a10 curve", Case3English, 2.0, 9.99, 0.688},
@@ -65,11 +67,12 @@ INSTANTIATE_TEST_SUITE_P(
         // 95.76 kPa / 47.88 is 2.0 ksf to the last digit of the constant: a10 = 0.688
         ChartCase{"SI strength is read in ksf", Case3SI, 95.76, 0, 0.688},
         // 143.64 kPa is 3.0 ksf: a20 = 0.75
-        ChartCase{"SI case 1 at ratio 20", Case1SI, 143.64, 20, 0.75}));
+        ChartCase{"SI case 1 at ratio 20", Case1SI, 143.64, 20, 0.75}),
+    testing::NamedBy(&ChartCase::what));
 
 INSTANTIATE_TEST_SUITE_P(
     Nordlund, FhwaChart,
-    testing::Values(
+    ::testing::Values(
         // type 6 between 0.3 (0.8875) and 0.4 (0.933): 0.8875 + 0.5 x 0.0455 = 0.91025
         ChartCase{"delta/phi of an H-pile", DeltaRatio, 0.35, 6, 0.91025},
         ChartCase{"delta/phi below the volume axis", DeltaRatio, 0.05, 1, 0.342},
@@ -97,11 +100,14 @@ INSTANTIATE_TEST_SUITE_P(
         ChartCase{"CF below both axes", KDeltaCorrection, 0.1, 10, 0.83},
         ChartCase{"CF above both axes", KDeltaCorrection, 2.0, 50, 1.16},
         // column 0.4 at 16: 0.875, column 0.6: 0.935; half way 0.905
-        ChartCase{"CF between rows and columns", KDeltaCorrection, 0.5, 16, 0.905}));
+        ChartCase{"CF between rows and columns", KDeltaCorrection, 0.5, 16, 0.905}),
+    testing::NamedBy(&ChartCase::what));
 
+// The refusal was an input error naming "input data file" instead of a file;
+// the reader already refuses these types, so here it is a caller's fault.
 TEST(DeltaOverPhi, RejectsAPileTypeWithoutAColumn) {
-    EXPECT_THROW(DeltaOverPhi(1.0, 0), InputError);
-    EXPECT_THROW(DeltaOverPhi(1.0, 8), InputError);
+    EXPECT_THROW(DeltaOverPhi(1.0, 0), std::out_of_range);
+    EXPECT_THROW(DeltaOverPhi(1.0, 8), std::out_of_range);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "methods/cone_profile.h"
+#include "support/case_names.h"
 
 namespace quarn {
 namespace {
@@ -68,7 +69,12 @@ INSTANTIATE_TEST_SUITE_P(
         SandCase{UnitSystem::English, 1, 12, 1.6213803, 1.6765689},
         // SI sublayer 1: h = 30000 mm, hR = 201.2335
         SandCase{UnitSystem::SI, 0, 1, 7.7454009, 7.8323016},
-        SandCase{UnitSystem::SI, 1, 1, 5.1827164, 5.3591257}));
+        SandCase{UnitSystem::SI, 1, 1, 5.1827164, 5.3591257}),
+    [](const auto& info) {
+        const auto& p = info.param;
+        return testing::NameOf((p.units == UnitSystem::SI ? "SI" : "English"), "loading", p.loading, "sublayer",
+                               p.sublayer);
+    });
 
 TEST(FugroSand, TakesTheConeResistanceOfTheBlowCount) {
     // No own value, no table, N = 10: q = 10 x 2.8 x 2.0885546 = 58.479528 ksf;

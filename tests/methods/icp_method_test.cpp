@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "methods/cone_profile.h"
+#include "support/case_names.h"
 
 namespace quarn {
 namespace {
@@ -75,7 +76,12 @@ INSTANTIATE_TEST_SUITE_P(
         // SI open, sublayer 6: h = 15000 mm, h/R* = 138.08619, A = 0.1537244,
         // src = 0.029 x 8000 x (s'v / 100)^0.13 x A = 32.590948 / 33.372639
         SandCase{UnitSystem::SI, 0, 570.0, 6, 20.524320, 20.922612},
-        SandCase{UnitSystem::SI, 1, 570.0, 6, 15.482824, 15.769594}));
+        SandCase{UnitSystem::SI, 1, 570.0, 6, 15.482824, 15.769594}),
+    [](const auto& info) {
+        const auto& p = info.param;
+        return testing::NameOf((p.units == UnitSystem::SI ? "SI" : "English"), "loading", p.loading, "tip bore",
+                               p.tipInsideDiameter, "sublayer", p.sublayer);
+    });
 
 TEST(IcpSand, NoConeResistanceGivesNoFriction) {
     for (UnitSystem units : {UnitSystem::English, UnitSystem::SI}) {

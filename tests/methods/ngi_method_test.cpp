@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "methods/cone_profile.h"
+#include "support/case_names.h"
 
 namespace quarn {
 namespace {
@@ -76,7 +77,12 @@ INSTANTIATE_TEST_SUITE_P(
                       FactorCase{UnitSystem::SI, 1, 0.0, 0, 2.08},
                       FactorCase{UnitSystem::SI, 2, 500.0, 0, 1.56},        // open timber, compression
                       FactorCase{UnitSystem::SI, 3, 500.0, 1, 1.2},         // open precast, tension
-                      FactorCase{UnitSystem::SI, 1, 500.0, 2, 1.3}));       // any loading but 1 compresses
+                      FactorCase{UnitSystem::SI, 1, 500.0, 2, 1.3}),       // any loading but 1 compresses
+    [](const auto& info) {
+        const auto& p = info.param;
+        return testing::NameOf((p.units == UnitSystem::SI ? "SI" : "English"), "pile type", p.pileType, "tip bore",
+                               p.tipInsideDiameter, "loading", p.loading);
+    });
 
 TEST(NgiSand, FirstSublayerHasNoFriction) {
     auto state = MakeConeState({.length = 10.0}, UniformRows(12, kEnglishSand));
@@ -185,7 +191,12 @@ INSTANTIATE_TEST_SUITE_P(
         // SI, s'v,bot = 50 kPa, psi = 2, closed: 100 x 0.4061262 = 40.61262, 25 x 0.4061262 = 10.153155
         ClayCase{UnitSystem::SI, 50.0, 100.0, 25.0, 30.0, 0.0, 40.61262, 10.153155},
         // SI, psi = 0.2, open (ignored below 0.25): 0.08 x 50 x 20^0.3 = 9.825824
-        ClayCase{UnitSystem::SI, 50.0, 10.0, 5.0, 30.0, 500.0, 9.825824, 9.825824}));
+        ClayCase{UnitSystem::SI, 50.0, 10.0, 5.0, 30.0, 500.0, 9.825824, 9.825824}),
+    [](const auto& info) {
+        const auto& p = info.param;
+        return testing::NameOf((p.units == UnitSystem::SI ? "SI" : "English"), "stress", p.stressBottom, "su", p.su,
+                               "sr", p.sr, "PI", p.plasticIndex, "tip bore", p.tipInsideDiameter);
+    });
 
 TEST(NgiClay, FloorsTheBottomStressInBothUnitSystems) {
     for (UnitSystem units : {UnitSystem::English, UnitSystem::SI}) {

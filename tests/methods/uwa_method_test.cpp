@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "methods/cone_profile.h"
+#include "support/case_names.h"
 
 namespace quarn {
 namespace {
@@ -47,7 +48,12 @@ INSTANTIATE_TEST_SUITE_P(
                       // 600 mm in 640 mm: IFR = 0.4^0.2 = 0.8325532, Ar = 1 - IFR x 0.87890625 = 0.2682638
                       AreaCase{UnitSystem::SI, 640.0, 600.0, 0.2682638},
                       // the same pile in inches gives the same ratio
-                      AreaCase{UnitSystem::English, 640.0 / 25.4, 600.0 / 25.4, 0.2682638}));
+                      AreaCase{UnitSystem::English, 640.0 / 25.4, 600.0 / 25.4, 0.2682638}),
+    [](const auto& info) {
+        const auto& p = info.param;
+        return testing::NameOf((p.units == UnitSystem::SI ? "SI" : "English"), "diameter", p.outsideDiameter,
+                               "tip bore", p.tipInsideDiameter);
+    });
 
 // English: a closed 24 in pile (Ar = 1) 10 ft long, sand with s'v = 0.4 / 0.5 ksf,
 // own q = 150 ksf, phi = 33 (t = tan(28 / 57.2958) = 0.5317092).
@@ -97,7 +103,12 @@ INSTANTIATE_TEST_SUITE_P(
         SandCase{UnitSystem::English, 0, 12, 1.7341191, 1.7378049},
         // SI sublayer 1: hD = 30000 / 914 = 32.822757, src = 0.03 x 12000 x Ar^0.3 / sqrt(hD) = 38.758622
         SandCase{UnitSystem::SI, 0, 1, 22.629275, 22.805664},
-        SandCase{UnitSystem::SI, 1, 1, 16.971956, 17.104248}));
+        SandCase{UnitSystem::SI, 1, 1, 16.971956, 17.104248}),
+    [](const auto& info) {
+        const auto& p = info.param;
+        return testing::NameOf((p.units == UnitSystem::SI ? "SI" : "English"), "loading", p.loading, "sublayer",
+                               p.sublayer);
+    });
 
 TEST(UwaSand, ZeroStressCountsAsAStressRatioOf1e7) {
     // English sublayer 1 as above with s'v,top = 0: qc1N = (150 / pa) / sqrt(1e-7) = 227114.79,

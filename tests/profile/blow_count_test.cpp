@@ -1,6 +1,7 @@
 // The friction angle from the blow count: every branch of the stress and
 // blow-count rules, the curve and bound interpolation, and the bound.
 #include "profile/blow_count.h"
+#include "support/case_names.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
         BlowCountCase{"high stress, 90 blows: the bound alone", 90, 50, 38},
         // At 20 psi both sides give 31: c0(8) = 37, c20(8) = 31 below; 30 + 0.5 x 2 above.
         BlowCountCase{"the two rules meet at 20 psi", 8, 20, 31},
-        BlowCountCase{"just above 20 psi", 8, 20.000001, 31}));
+        BlowCountCase{"just above 20 psi", 8, 20.000001, 31}),
+    testing::NamedBy(&BlowCountCase::what));
 
 }  // namespace
 }  // namespace quarn

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "state/input_error.h"
+#include "support/case_names.h"
 
 namespace quarn {
 namespace {
@@ -94,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
         SnapCase{"a gap of exactly half an increment is stretched", 0.5, {0, 10, 10.25}, {0, 10, 10.5}},
         SnapCase{"a gap of exactly one increment stays", 0.5, {0, 10, 10.5}, {0, 10, 10.5}},
         SnapCase{"a row above its predecessor is moved down to it", 1.0, {0, 10, 9, 20}, {0, 10, 10, 20}},
-        SnapCase{"a single row stays", 1.0, {3}, {3}}));
+        SnapCase{"a single row stays", 1.0, {3}, {3}}),
+    testing::NamedBy(&SnapCase::what));
 
 TEST(SnapSoilRowDepths, RejectsAnIncrementOfZero) {
     auto state = MakeState(UnitSystem::English, 0.0, 10, {{0, 10, kSand, 100}});
@@ -135,7 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // 0.1 x cos 20 = 0.0939692621 is not exact in binary.
                       GridCase{"battered 20 degrees", 10, 0.1, 20, 100, 100 * 0.1 * std::cos(20 * kDegree)},
                       GridCase{"the tolerance is added before truncation", 9.9999999, 1, 0, 10, 10},
-                      GridCase{"a partial increment is dropped", 9.999, 1, 0, 9, 9}));
+                      GridCase{"a partial increment is dropped", 9.999, 1, 0, 9, 9}),
+    testing::NamedBy(&GridCase::what));
 
 TEST(BuildSegmentProfile, CountsTheNodesOfTheEmbeddedLength) {
     auto state = MakeState(UnitSystem::English, 1.0, 20, {{0, 20, kSand, 100}});
@@ -210,7 +213,11 @@ TEST_P(RowSearchToleranceTest, ARowWithinTheToleranceBelowTheTopIsPassed) {
 
 INSTANTIATE_TEST_SUITE_P(Offsets, RowSearchToleranceTest,
                          ::testing::Values(BoundaryCase{0, kClay}, BoundaryCase{5e-7, kClay},
-                                           BoundaryCase{2e-6, kSand}, BoundaryCase{-5e-7, kClay}));
+                                           BoundaryCase{2e-6, kSand}, BoundaryCase{-5e-7, kClay}),
+    [](const auto& info) {
+        const auto& p = info.param;
+        return testing::NameOf("offset", p.offset, "soil type", p.soilType);
+    });
 
 TEST(BuildSegmentProfile, ALastLayerCollapsedToOneDepthHoldsItsLowerRow) {
     // Rows 0, 10, 10, 10 after snapping; the profile reaches 12.
@@ -272,7 +279,11 @@ INSTANTIATE_TEST_SUITE_P(
         // 1500 kPa / 15 = 100 kPa; 5 mm = 0.005 m.
         ConversionCase{UnitSystem::SI, 5, 5, 0.005, 1500, 100},
         ConversionCase{UnitSystem::English, 2, 2, 2, 30000, 2.0},
-        ConversionCase{UnitSystem::SI, 2, 2, 0.002, 1500, 100}));
+        ConversionCase{UnitSystem::SI, 2, 2, 0.002, 1500, 100}),
+    [](const auto& info) {
+        const auto& p = info.param;
+        return testing::NameOf((p.units == UnitSystem::SI ? "SI" : "English"), "column 18", p.column18);
+    });
 
 struct UserUnitCase {
     UnitSystem units;
@@ -307,7 +318,11 @@ INSTANTIATE_TEST_SUITE_P(
         UserUnitCase{UnitSystem::English, 1, 0.42, 0.6},
         // kPa as read; under tension 600 x 0.7 = 420 kPa
         UserUnitCase{UnitSystem::SI, 0, 600, 600},
-        UserUnitCase{UnitSystem::SI, 1, 420, 600}));
+        UserUnitCase{UnitSystem::SI, 1, 420, 600}),
+    [](const auto& info) {
+        const auto& p = info.param;
+        return testing::NameOf((p.units == UnitSystem::SI ? "SI" : "English"), "loading", p.loading);
+    });
 
 TEST(BuildSegmentProfile, AGivenUndrainedStrengthIsKept) {
     auto state = MakeState(UnitSystem::English, 1.0, 10, {{0, 10, kClay, 100}});
@@ -346,7 +361,12 @@ INSTANTIATE_TEST_SUITE_P(Systems, EffectiveStressTest,
                              // lb/ft^3 x ft / 1000: 0.1, 0.2, then 0.05 per ft.
                              StressCase{UnitSystem::English, 100, 50, {0.1, 0.2, 0.25, 0.3}},
                              // kN/m^3 x m = kPa.
-                             StressCase{UnitSystem::SI, 20, 10, {20, 40, 50, 60}}));
+                             StressCase{UnitSystem::SI, 20, 10, {20, 40, 50, 60}}),
+    [](const auto& info) {
+        const auto& p = info.param;
+        return testing::NameOf((p.units == UnitSystem::SI ? "SI" : "English"), "unit weights", p.unitWeight1, "and",
+                               p.unitWeight2);
+    });
 
 TEST(EffectiveStress, UsesTheVerticalThicknessOfABatteredPilesSublayers) {
     auto state = MakeState(UnitSystem::English, 1.0, 4, {{0, 4, kClay, 100}});
@@ -387,7 +407,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FrictionCase{"SI", UnitSystem::SI, 6.8948f * 10.0 / 12, 0, 12, 34.25},
                       FrictionCase{"a given angle stays", UnitSystem::English, 120, 30, 12, 30},
                       FrictionCase{"no blow count: the angle stays 0", UnitSystem::English, 120, 0, 0, 0},
-                      FrictionCase{"a negative blow count: 0", UnitSystem::English, 120, 0, -3, 0}));
+                      FrictionCase{"a negative blow count: 0", UnitSystem::English, 120, 0, -3, 0}),
+    testing::NamedBy(&FrictionCase::what));
 
 TEST(MissingFrictionAngle, ClaySublayersUseTheirYieldStressRatio) {
     auto state = MakeState(UnitSystem::English, 1.0, 12, {{0, 12, kClay, 120}});
@@ -435,7 +456,12 @@ INSTANTIATE_TEST_SUITE_P(
                       DiameterCase{UnitSystem::English, 24, 36, 40},  // 20 x 2 ft from 36
                       DiameterCase{UnitSystem::English, 24, 38, 40},
                       DiameterCase{UnitSystem::SI, 600, 32, 6},       // 10 x 0.6 m
-                      DiameterCase{UnitSystem::SI, 600, 38, 12}));
+                      DiameterCase{UnitSystem::SI, 600, 38, 12}),
+    [](const auto& info) {
+        const auto& p = info.param;
+        return testing::NameOf((p.units == UnitSystem::SI ? "SI" : "English"), "diameter", p.outsideDiameter, "angle",
+                               p.frictionAngle);
+    });
 
 TEST(CriticalDepthByDensity, ClayTakesTheDepthOfTheSandAboveIt) {
     // Sand 32 degrees (20 ft) to 10, clay to 30, sand 38 degrees (40 ft) below;
@@ -486,7 +512,8 @@ INSTANTIATE_TEST_SUITE_P(
     Profiles, NoSandBelowTheFirstSublayerTest,
     ::testing::Values(NoSandCase{"clay throughout", {{0, 50, kClay, 100}}},
                       NoSandCase{"clay over silt", {{0, 20, kClay, 100}, {20, 50, kSilt, 100}}},
-                      NoSandCase{"sand in the first sublayer only", {{0, 1, kSand, 100}, {1, 50, kSilt, 100}}}));
+                      NoSandCase{"sand in the first sublayer only", {{0, 1, kSand, 100}, {1, 50, kSilt, 100}}}),
+    testing::NamedBy(&NoSandCase::what));
 
 // ------------------------------------------ critical depth, options 1 and 2
 
@@ -535,7 +562,8 @@ INSTANTIATE_TEST_SUITE_P(
         // 83.9 kN/m^3: s(2) = 167.8 kPa is above 167.58.
         OptionCase{"stress, SI threshold", UnitSystem::SI, 1, 0, 83.9, 2, 30, 167.8},
         // 50 ft at 60 pcf reaches 3.0 ksf only: no depth found, nothing limited.
-        OptionCase{"stress: none above the threshold", UnitSystem::English, 1, 7, 60, 0, 50, 3.0}));
+        OptionCase{"stress: none above the threshold", UnitSystem::English, 1, 7, 60, 0, 50, 3.0}),
+    testing::NamedBy(&OptionCase::what));
 
 TEST(CriticalDepthOption, TheLimitFollowsTheSublayerAboveTheOneHoldingTheDepth) {
     // 100 pcf to 10 ft, 200 pcf below; the user's depth 10.5 ft lies in

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "driver/run_pile_analysis.h"
+#include "support/case_names.h"
 
 namespace quarn {
 namespace {
@@ -344,7 +345,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TitleCase{MethodCode::Ngi, 10, 52, "*  NORWEIGIAN GEOTECHNICAL INSTITUTE (NGI) METHOD  *"},
                       TitleCase{MethodCode::Icp, 20, 35, "*  IMPERIAL COLLEGE (MTD) METHOD  *"},
                       TitleCase{MethodCode::Fugro, 20, 35, "*    FUGRO 2004 (FUGRO) METHOD    *"},
-                      TitleCase{MethodCode::Uwa, 13, 45, "*  UNIV. OF WESTERN AUSTRALIA (UWA) METHOD  *"}));
+                      TitleCase{MethodCode::Uwa, 13, 45, "*  UNIV. OF WESTERN AUSTRALIA (UWA) METHOD  *"}),
+    testing::NamedBy(&TitleCase::title));
 
 struct SourceCase {
     MethodCode method;
@@ -412,7 +414,11 @@ INSTANTIATE_TEST_SUITE_P(Methods, TableSources,
                                            SourceCase{MethodCode::Ngi, 3.0, 40.0, 500.0, 3.25, 0.555},
                                            SourceCase{MethodCode::Icp, 3.0, 40.0, 500.0, 3.25, 0.555},
                                            SourceCase{MethodCode::Fugro, 3.0, 40.0, 500.0, 3.25, 0.555},
-                                           SourceCase{MethodCode::Uwa, 3.0, 40.0, 500.0, 3.25, 0.555}));
+                                           SourceCase{MethodCode::Uwa, 3.0, 40.0, 500.0, 3.25, 0.555}),
+    [](const auto& info) {
+        const auto& p = info.param;
+        return testing::NameOf("method", static_cast<int>(p.method));
+    });
 
 struct PrintedNodeCase {
     int nodeCount;
@@ -454,7 +460,11 @@ INSTANTIATE_TEST_SUITE_P(Grids, PrintedNodeRule,
                                            PrintedNodeCase{5, 1, {1, 2, 3, 4, 5}}, PrintedNodeCase{5, 5, {1, 5}},
                                            PrintedNodeCase{5, 4, {1, 5}}, PrintedNodeCase{5, 9, {1, 5}},
                                            PrintedNodeCase{1, 3, {1}}, PrintedNodeCase{11, 3, {1, 4, 7, 10, 11}},
-                                           PrintedNodeCase{11, 5, {1, 6, 11}}));
+                                           PrintedNodeCase{11, 5, {1, 6, 11}}),
+    [](const auto& info) {
+        const auto& p = info.param;
+        return testing::NameOf("nodes", p.nodeCount, "interval", p.printInterval);
+    });
 
 // A single node, an embedded length shorter than one increment: one row at 0.00.
 TEST(PrintedNodeRule, SingleNodeGivesOneRowAtTheHead) {

@@ -17,6 +17,7 @@
 #include "methods/bearing_factors.h"
 #include "support/input_fixture.h"
 #include "support/scratch_dir.h"
+#include "support/case_names.h"
 
 namespace quarn {
 namespace {
@@ -327,7 +328,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, Loading,
                          ::testing::Values(LoadingCase{1, 1, "- TENSION  ", true},
                                            LoadingCase{1, 0, "- TENSION  ", false},
                                            LoadingCase{0, 1, "- COMPRESSION  ", false},
-                                           LoadingCase{2, 1, "- COMPRESSION  ", false}));
+                                           LoadingCase{2, 1, "- COMPRESSION  ", false}),
+    [](const auto& info) {
+        return "Loading" + std::to_string(info.param.loading) + (info.param.apiFlag == 1 ? "WithApi" : "WithoutApi");
+    });
 
 TEST(Echo, MethodLinesCriticalDepthAndClayCondition) {
     auto s = PipePile();

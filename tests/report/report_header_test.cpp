@@ -121,7 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(MonthCase{1, "               Date:  January 31, 1999     Time:  23:59:00"},
                       MonthCase{9, "               Date:  September 31, 1999     Time:  23:59:00"},
                       MonthCase{12, "               Date:  December 31, 1999     Time:  23:59:00"},
-                      MonthCase{0, ""}, MonthCase{13, ""}));
+                      MonthCase{0, ""}, MonthCase{13, ""}),
+    [](const auto& info) { return "Month" + std::to_string(info.param.month); });
 
 }  // namespace
 }  // namespace quarn

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "settlement_fixture.h"
+#include "support/case_names.h"
 
 namespace quarn {
 namespace {
@@ -140,7 +141,11 @@ TEST_P(LayerStationShape, ByBothRowsTypes) {
 
 INSTANTIATE_TEST_SUITE_P(Types, LayerStationShape,
                          ::testing::Values(ShapeCase{1.0, 1.0, 1}, ShapeCase{2.0, 2.0, 2}, ShapeCase{3.0, 3.0, 2},
-                                           ShapeCase{1.0, 2.0, 2}, ShapeCase{2.0, 1.0, 2}));
+                                           ShapeCase{1.0, 2.0, 2}, ShapeCase{2.0, 1.0, 2}),
+    [](const auto& info) {
+        const auto& p = info.param;
+        return testing::NameOf("top type", p.topType, "bottom type", p.bottomType);
+    });
 
 // A silt layer gets clay-shaped layer stations (softening to 0.9 f) but
 // sand-shaped analysis stations (no softening).

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "settlement_fixture.h"
+#include "support/case_names.h"
 
 namespace quarn {
 namespace {
@@ -149,7 +150,11 @@ TEST_P(TipSoil, FirstRowAtOrBelowTheTipsVerticalDepth) {
 
 INSTANTIATE_TEST_SUITE_P(Batters, TipSoil,
                          ::testing::Values(TipTypeCase{0.0, 2},     // 40 ft: row 4, clay
-                                           TipTypeCase{0.2, 1}));  // 40 cos 0.2 = 39.20 ft: row 2, sand
+                                           TipTypeCase{0.2, 1}),  // 40 cos 0.2 = 39.20 ft: row 2, sand
+    [](const auto& info) {
+        const auto& p = info.param;
+        return testing::NameOf("batter", p.batter);
+    });
 
 // A row exactly at the tip's depth is at or below it: the sand row at 40 ft,
 // not the clay row below it.

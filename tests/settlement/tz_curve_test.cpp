@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "settlement_fixture.h"
+#include "support/case_names.h"
 
 namespace quarn {
 namespace {
@@ -141,7 +142,11 @@ INSTANTIATE_TEST_SUITE_P(FrictionAngles, UsaceStiffness,
                                            StiffnessCase{34.0, 12666.6},  // 10000 + 1333.3 x 2
                                            StiffnessCase{34.5, 14000.0},  // a step, not 13333
                                            StiffnessCase{38.0, 17999.9},  // 14000 + 1333.3 x 3
-                                           StiffnessCase{39.0, 18000.0}));
+                                           StiffnessCase{39.0, 18000.0}),      // kPa unchanged: (1.44 + 2.88) / 2
+    [](const auto& info) {
+        const auto& p = info.param;
+        return testing::NameOf("phi", p.phi);
+    });
 
 // Two layers: sand from 0 to 10 ft, clay from 10 to 30 ft; the peak movement,
 // the residual ratio and the friction angle vary within each layer.
@@ -190,7 +195,12 @@ INSTANTIATE_TEST_SUITE_P(
                       LayerCase{UnitSystem::SI, 10.0, 0.5, 0.8, 0.0, 1},
                       // Regression: a station depth summed to 2e-15 below a layer's bottom row
                       // took the soil type of the layer below.
-                      LayerCase{UnitSystem::SI, 10.000000000000002, 0.5, 0.8, 0.0, 1}));
+                      LayerCase{UnitSystem::SI, 10.000000000000002, 0.5, 0.8, 0.0, 1}),
+    [](const auto& info) {
+        // Depths that print alike (the summed one just below a row) stay apart by their row number.
+        const auto& p = info.param;
+        return testing::NameOf((p.units == UnitSystem::SI ? "SI" : "English"), "depth", p.depth, "case", info.index);
+    });
 
 TEST(LayerLookups, SiltTypeIsTruncatedToThree) {
     auto state = NewState(UnitSystem::SI);
@@ -226,7 +236,11 @@ INSTANTIATE_TEST_SUITE_P(
                       FrictionCase{UnitSystem::English, 0.0, 360.0, 20.0},  // below the last node: held
                       // Battered 0.2 rad: node 2 lies at 10 cos 0.2 = 9.80067 ft = 117.608 in vertically.
                       FrictionCase{UnitSystem::English, 0.2, 12.0 * 10.0 * std::cos(0.2), 10.0},
-                      FrictionCase{UnitSystem::SI, 0.0, 15.0, 2.16}));      // kPa unchanged: (1.44 + 2.88) / 2
+                      FrictionCase{UnitSystem::SI, 0.0, 15.0, 2.16}),
+    [](const auto& info) {
+        const auto& p = info.param;
+        return testing::NameOf((p.units == UnitSystem::SI ? "SI" : "English"), "batter", p.batter, "depth", p.depth);
+    });
 
 TEST(SideFriction, SingleNodeGivesItsValueEverywhere) {
     auto state = NewState(UnitSystem::SI);
@@ -276,7 +290,12 @@ INSTANTIATE_TEST_SUITE_P(
                       MultiplierCase{UnitSystem::English, 1, 2, 600.0, 4.0, 1.5},  // below the last row: held
                       MultiplierCase{UnitSystem::SI, 1, 2, 20.0, 3.0, 1.0},        // metres, not / 12
                       MultiplierCase{UnitSystem::English, 1, 1, 600.0, 2.0, 0.5},  // one row: everywhere
-                      MultiplierCase{UnitSystem::English, 0, 2, 360.0, 1.0, 1.0}));  // no multipliers
+                      MultiplierCase{UnitSystem::English, 0, 2, 360.0, 1.0, 1.0}),  // no multipliers
+    [](const auto& info) {
+        const auto& p = info.param;
+        return testing::NameOf((p.units == UnitSystem::SI ? "SI" : "English"), "flag", p.flag, "count", p.count,
+                               "depth", p.depth);
+    });
 
 TEST(CurveReading, LinearBetweenPointsAndHeldBeyondTheLast) {
     auto state = NewState(UnitSystem::English);

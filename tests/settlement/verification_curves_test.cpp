@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "settlement_fixture.h"
+#include "support/case_names.h"
 
 namespace quarn {
 namespace {
@@ -92,7 +93,11 @@ TEST_P(VerificationDepthValidity, FromTheGroundToTheLastSoilRow) {
 
 INSTANTIATE_TEST_SUITE_P(Depths, VerificationDepthValidity,
                          ::testing::Values(ValidityCase{-1.0, 0}, ValidityCase{0.0, 1}, ValidityCase{100.0, 1},
-                                           ValidityCase{100.01, 0}));
+                                           ValidityCase{100.01, 0}),  // silt: the sand shape
+    [](const auto& info) {
+        const auto& p = info.param;
+        return testing::NameOf("depth", p.depth);
+    });
 
 struct ShapeCase {
     double depth;
@@ -112,7 +117,11 @@ TEST_P(VerificationShape, ClayShapeOnlyInClay) {
 
 INSTANTIATE_TEST_SUITE_P(Layers, VerificationShape,
                          ::testing::Values(ShapeCase{10.0, 1, 10.0}, ShapeCase{60.0, 2, 9.0},
-                                           ShapeCase{90.0, 3, 10.0}));  // silt: the sand shape
+                                           ShapeCase{90.0, 3, 10.0}),
+    [](const auto& info) {
+        const auto& p = info.param;
+        return testing::NameOf("depth", p.depth);
+    });
 
 TEST(VerificationCurves, DepthInFeetReadsTheSoilAndTheMultipliersThere) {
     auto state = VerificationFixture({30.0});

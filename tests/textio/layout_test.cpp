@@ -1,10 +1,15 @@
 // Field rendering and line layouts.
 #include "textio/layout.h"
+#include "support/case_names.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <ostream>
+#include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace quarn {
@@ -60,7 +65,12 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"I3", -123, "***"},
         FieldCase{"A3", std::string_view("ABCDE"), "ABC"},
         FieldCase{"A7", std::string_view("AB"), "     AB"},
-        FieldCase{"A", std::string_view("M. "), "M. "}));
+        FieldCase{"A", std::string_view("M. "), "M. "}),
+    [](const auto& info) {
+        std::ostringstream value;
+        std::visit([&](const auto& v) { value << v; }, info.param.value);
+        return testing::CaseName(std::string(info.param.layout) + " of " + value.str(), info.index);
+    });
 
 std::vector<std::string> RenderLines(const char* layout, std::vector<FieldValue> values = {}) {
     return Layout(layout).Render(values);
@@ -113,6 +123,46 @@ TEST(LayoutWriter, LinesEndInCarriageReturnAndLineFeed) {
                                "           5          22           1           2\r\n"
                                "\r\n");
 }
+
+}  // namespace
+}  // namespace quarn
+
+namespace quarn {
+namespace {
+
+struct NotFiniteField {
+    const char* name;
+    const char* layout;
+    double value;
+    const char* what;
+};
+
+class NotFiniteFields : public ::testing::TestWithParam<NotFiniteField> {};
+
+// A value that is not finite was written as NaN or Infinity and the run went on.
+TEST_P(NotFiniteFields, AreAComputationErrorAndWriteNothingOfTheRecord) {
+    const NotFiniteField& c = GetParam();
+    TextOut out;
+    out.CollectInMemory();
+    try {
+        Write(out, c.layout, 1.5, c.value);
+        FAIL() << "no ComputationError";
+    } catch (const ComputationError& e) {
+        EXPECT_EQ(std::string(e.what()), c.what);
+    }
+    EXPECT_EQ(out.Collected(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NotFiniteFields,
+    ::testing::Values(
+        NotFiniteField{"NotANumberInF", R"(F7.2, /, F8.1)", std::nan(""),
+                       "value 2 of the line is not a number (field F8.1)"},
+        NotFiniteField{"InfinityInE", R"(E10.3, 2X, E16.4)", std::numeric_limits<double>::infinity(),
+                       "value 2 of the line is infinity (field E16.4)"},
+        NotFiniteField{"MinusInfinityInF", R"(F7.2, F9.3)", -std::numeric_limits<double>::infinity(),
+                       "value 2 of the line is minus infinity (field F9.3)"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace quarn

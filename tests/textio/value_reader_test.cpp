@@ -1,5 +1,6 @@
 // The value-by-value reader and fixed-width text fields.
 #include "textio/value_reader.h"
+#include "support/case_names.h"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +81,8 @@ TEST_P(RealValues, ReadsEveryRealForm) {
 INSTANTIATE_TEST_SUITE_P(Forms, RealValues,
                          ::testing::Values(RealCase{"15", 15.0}, RealCase{"1.5E3", 1500.0}, RealCase{"1.5D3", 1500.0},
                                            RealCase{"1.5d-3", 0.0015}, RealCase{"-.5", -0.5}, RealCase{"+2.", 2.0},
-                                           RealCase{"2*4.5", 4.5}, RealCase{"1e+2", 100.0}));
+                                           RealCase{"2*4.5", 4.5}, RealCase{"1e+2", 100.0}),
+    testing::NamedBy(&RealCase::text));
 
 struct BadCase {
     const char* text;
@@ -113,7 +115,10 @@ INSTANTIATE_TEST_SUITE_P(Values, UnreadableValues,
                          ::testing::Values(BadCase{"1.5", true}, BadCase{"1E3", true}, BadCase{"abc", true},
                                            BadCase{"99999999999", true}, BadCase{"abc", false},
                                            BadCase{"1.5.2", false}, BadCase{"E5", false}, BadCase{"1.5E", false},
-                                           BadCase{"0*3", false}, BadCase{"1e999", false}));
+                                           BadCase{"0*3", false}, BadCase{"1e999", false}),
+    [](const auto& info) {
+        return (info.param.integerItem ? "Integer" : "Real") + testing::CaseName(info.param.text, info.index);
+    });
 
 TEST(ValueReader, EndOfFileBeforeTheListIsComplete) {
     ValueReader reader("cone.dat", "1 2\n");
