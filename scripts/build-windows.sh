@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 QUARN_WITH_ORACLE=0 QUARN_WITH_WINDOWS=1 bash scripts/ensure-tools.sh
 
-jobs=4
+jobs=$(nproc 2>/dev/null || echo 2)
 for target in win32:i686 win64:x86_64; do
   dir=build/windows/${target%%:*}
   cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release -DQUARN_TESTS=OFF \
