@@ -14,7 +14,7 @@ bash scripts/build-windows.sh
 
 # The comparison with the kept outputs, built natively.
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build/release -j 4 --target quarn_compare_expected >/dev/null
+cmake --build build/release -j "$(nproc 2>/dev/null || echo 2)" --target quarn_compare_expected >/dev/null
 compare=build/release/bin/quarn_compare_expected
 
 echo "== export and import tables"

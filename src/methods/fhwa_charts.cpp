@@ -11,7 +11,6 @@
 
 #include "methods/clamped_lookup.h"
 #include "state/enums.h"
-#include "state/input_error.h"
 
 namespace quarn {
 namespace {

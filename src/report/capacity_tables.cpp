@@ -12,8 +12,8 @@
 
 #include "report/plot_file.h"
 #include "state/file_names.h"
-#include "state/input_error.h"
 #include "textio/layout.h"
+#include "textio/output_errors.h"
 
 namespace quarn {
 

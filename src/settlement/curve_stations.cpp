@@ -8,8 +8,8 @@
 
 #include "settlement/solver_units.h"
 #include "settlement/tz_curve.h"
-#include "state/input_error.h"
 #include "textio/layout.h"
+#include "textio/output_errors.h"
 
 namespace quarn {
 
