@@ -2,7 +2,8 @@
 // resistance and the effective stress give, with factors for the pile end,
 // the direction of loading and the pile material; in clay and silt from the
 // strength ratio su / s'v and the plasticity index.  Runs first of the cone
-// methods and leaves stress floors in the profile for those after it.
+// methods and leaves the floor on the clay stresses in the profile for those
+// after it.
 #include "methods/ngi_method.h"
 
 #include <algorithm>
@@ -33,8 +34,6 @@ constexpr double kCompressionFactor = 1.3f;
 constexpr double kTimberOrConcreteFactor = 1.2f;
 constexpr int kTimberPile = 2;
 constexpr int kPrecastConcretePile = 3;
-// English: the top stress of a sand sublayer is left at least this.
-constexpr double kEnglishMinimumSandStress = 1e-8f;
 
 // Clay: psi = su / s'v,bot with its ranges below 0.25, above 1 and between.
 constexpr double kMinimumStrengthRatio = 1e-10f;
@@ -86,11 +85,12 @@ ConeFriction NgiSand(AnalysisState& state, const ConeSublayer& sublayer) {
     const double pa = sublayer.referencePressure;
     double q = SandConeResistance(state, i, pa);
     const SandFactors factors = SandFactorsOf(state, i);
-    TopBottom& stress = state.profile.verticalStress(i);
+    // Read only: the methods after this one take the sand's stresses as the
+    // profile gives them, zero at the ground surface in both unit systems.
+    const TopBottom& stress = state.profile.verticalStress(i);
     TopBottom tau;
     tau.bottom = SandValue(state, stress.bottom, q, pa, factors);
     tau.top = SandValue(state, stress.top, q, pa, factors);
-    if (state.units.english()) stress.top = std::max(stress.top, kEnglishMinimumSandStress);
     return OnBothWalls(tau);
 }
 

@@ -17,8 +17,14 @@ constexpr double kUserTipArea = 1e-4f;
 constexpr double kHalfZone = 1.5f;               // diameters above and below the tip
 constexpr double kZoneStartsBelowGround = 1e-4f;
 constexpr double kCapacityTolerance = 1e-6f;
-constexpr double kShallowWaterTable = 1.0f;
-constexpr double kRaisedWaterTable = 0.1f;
+// A water table less than 1 ft below the ground is taken 0.1 ft below it:
+// in feet or metres, so that one pile carries one self weight in both systems.
+struct ShallowWaterTable {
+    double below;
+    double takenAt;
+};
+constexpr ShallowWaterTable kShallowWaterEnglish{1.0f, 0.1f};
+constexpr ShallowWaterTable kShallowWaterSi{0.3048f, 0.03048f};
 constexpr double kGivenSectionArea = 1e-6f;
 constexpr double kClosedSectionBuoyancyArea = 1e-5f;
 constexpr double kSolidSection = 1e-10f;
@@ -170,6 +176,14 @@ private:
     bool buoyantOnWholeSection_ = false;
 };
 
+// The water table is a soil row's depth: one within the depth tolerance of
+// 1 ft stays where it is.
+void LowerAShallowWaterTable(AnalysisState& state) {
+    const ShallowWaterTable& shallow = state.units.english() ? kShallowWaterEnglish : kShallowWaterSi;
+    double& depth = state.soil.waterTableDepth;
+    if (shallow.below - depth > kDepthTolerance) depth = shallow.takenAt;
+}
+
 void PlugDecision(AnalysisState& state, int np, const SelfWeight& weight) {
     const PileGeometry& pile = state.pile;
     CapacityWork& cap = state.capacity;
@@ -257,7 +271,7 @@ void TipCapacityAndPlug(AnalysisState& state) {
     const int np = NodeCountOf(state.pile);
     ForcesBySublayer(state, TipArea(state));
     AveragedTipResistance(state, np);
-    if (state.soil.waterTableDepth < kShallowWaterTable) state.soil.waterTableDepth = kRaisedWaterTable;
+    LowerAShallowWaterTable(state);
     PlugDecision(state, np, SelfWeight(state));
     KeepSlotCopies(state, np);
 }

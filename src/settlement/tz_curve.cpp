@@ -15,19 +15,21 @@ using Points = std::array<double, kTzCurvePoints>;
 
 // Layer k is rows 2k - 1 (its top) and 2k (its bottom).  Inside a layer the
 // value is linear in depth; a depth on a layer's top row takes that row's
-// value, so at a boundary the lower layer's top value wins.
+// value, so at a boundary the lower layer's top value wins.  A station depth
+// is a computed one (in English inches divided by 12): within the depth
+// tolerance of a row it counts as on the row.
 double LayerValueAtDepth(const AnalysisState& state, const SoilTable::Column& column, double depth) {
     const SoilTable& soil = state.soil;
     const int n = soil.rowCount;
     if (n < 1) return 0.0;
     const double x = InputLength(state, depth);
     if (x <= 0.0) return column(1);
-    if (x >= soil.depth(n)) return column(n);
+    if (x >= soil.depth(n) - kDepthTolerance) return column(n);
     for (int k = 1; k <= n / 2; ++k) {
         const int top = 2 * k - 1;
         const int bottom = 2 * k;
-        if (x == soil.depth(top)) return column(top);
-        if (soil.depth(bottom) > x) {
+        if (std::abs(x - soil.depth(top)) <= kDepthTolerance) return column(top);
+        if (soil.depth(bottom) - x > kDepthTolerance) {
             return LinearBetween(x, soil.depth(top), column(top), soil.depth(bottom), column(bottom));
         }
     }

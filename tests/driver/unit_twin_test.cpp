@@ -349,6 +349,67 @@ PileInput UserUnits(const char* loading) {
     return FromFixture(f);
 }
 
+// A 60-in. solid concrete pile pulled out of sand over clay, the water table
+// at the depth of the first submerged row (unit weight below 75 pcf).
+PileInput PulledConcretePile(const std::vector<std::string>& soilRows) {
+    InputFixture f;
+    f.record2 = "1 1 " + std::to_string(soilRows.size() / 2) + " 1";
+    f.record3 = "0 0 60 0 4000000 40 0";
+    f.record5 = "0 1 3 0 4 0 0";
+    f.soilRows = soilRows;
+    f.record10 = "1 0.7";
+    return FromFixture(f);
+}
+
+// Submerged from the surface: the water table is lowered to 0.1 ft, in SI too.
+PileInput TensionWithTheWaterTableAtTheSurface() {
+    return PulledConcretePile({
+        "0 1 0 60 30 0",  "0 0 0 25 7 0 0 0 0 1 1 0 0 0",
+        "20 1 0 60 32 0", "0 0 0 30 7 0 0 0 0 1 1 0 0 0",
+        "20 2 0 50 0 0",  "0 0 1000 400 2 20 0 0 0 1 1 0 0 0",
+        "60 2 0 50 0 0",  "0 0 2000 800 2 20 0 0 0 1 1 0 0 0",
+    });
+}
+
+// Submerged from 1 ft down, right at the depth below which the water table
+// is lowered.
+PileInput TensionWithTheWaterTableAtOneFoot() {
+    return PulledConcretePile({
+        "0 1 0 120 30 0", "0 0 0 25 7 0 0 0 0 1 1 0 0 0",
+        "1 1 0 120 30 0", "0 0 0 25 7 0 0 0 0 1 1 0 0 0",
+        "1 1 0 60 30 0",  "0 0 0 25 7 0 0 0 0 1 1 0 0 0",
+        "20 1 0 60 32 0", "0 0 0 30 7 0 0 0 0 1 1 0 0 0",
+        "20 2 0 50 0 0",  "0 0 1000 400 2 20 0 0 0 1 1 0 0 0",
+        "60 2 0 50 0 0",  "0 0 2000 800 2 20 0 0 0 1 1 0 0 0",
+    });
+}
+
+// The fixture's pile in sand at the surface, with the four cone methods on and
+// their cone resistance from the blow count.
+PileInput ConeMethodsInSandAtTheSurface() {
+    InputFixture f;
+    f.record5 = "0 1 1 0 6 1 0";
+    f.record6 = "1 1 1 1 0 1 1 1 1";
+    return FromFixture(f);
+}
+
+// Clay over sand with the boundary at 56.92 ft: the sand's first layer station
+// lies 12 x 56.92 in below the ground, which in feet falls one unit of the
+// last place short of the row.  The two layers' peak movements and residual
+// ratios differ, so the station shows which layer it took them from.
+PileInput StationOnAClaySandBoundary() {
+    InputFixture f;
+    f.record3 = "0 144 12 11 29000000 70 0";
+    f.record7 = "100 20";
+    f.soilRows = {
+        "0 2 0 110 0 0",     "0 0 1000 400 2 20 0 0 0 1 1 0 0.2 0.7",    // clay
+        "56.92 2 0 110 0 0", "0 0 2000 800 2 20 0 0 0 1 1 0 0.2 0.7",
+        "56.92 1 0 120 36.1 0", "0 0 0 30 7 0 0 0 0 1 1 0 0.6 0",        // sand
+        "100 1 0 120 36.1 0",   "0 0 0 40 7 0 0 0 0 1 1 0 0.6 0",
+    };
+    return FromFixture(f);
+}
+
 struct TwinCase {
     const char* name;
     std::function<PileInput()> pile;
@@ -418,6 +479,9 @@ const TwinCase kTwinCases[] = {
     {"pile tip on a layer boundary", TipOnALayerBoundary, kTwinTolerance},
     {"user units in compression", [] { return UserUnits("0 0.7"); }, kTwinTolerance},
     {"user units in tension", [] { return UserUnits("1 0.7"); }, kTwinTolerance},
+    {"tension with the water table at the surface", TensionWithTheWaterTableAtTheSurface, kTwinTolerance},
+    {"cone methods in sand at the surface", ConeMethodsInSandAtTheSurface, kConeEndBearingPaTolerance},
+    {"station on a clay-sand boundary", StationOnAClaySandBoundary, kTwinTolerance},
     {"example pipe-pile-sand-clay", [] { return Example("pipe-pile-sand-clay"); }, kTwinTolerance},
     {"example precast-concrete-si", [] { return Example("precast-concrete-si"); }, kTwinTolerance},
     {"example battered-h-pile-tension", [] { return Example("battered-h-pile-tension"); }, kTwinTolerance},
@@ -481,6 +545,9 @@ const NudgeCase kNudgeCases[] = {
     {"thin sublayers in clay", ThinSublayersInClay, 1},
     {"pile tip on a layer boundary", TipOnALayerBoundary, 1},
     {"pile tip on a layer boundary in SI", TipOnALayerBoundary, 2},
+    {"station on a clay-sand boundary", StationOnAClaySandBoundary, 1},
+    {"station on a clay-sand boundary in SI", StationOnAClaySandBoundary, 2},
+    {"tension with the water table at one foot", TensionWithTheWaterTableAtOneFoot, 1},
     {"example pipe-pile-sand-clay", [] { return Example("pipe-pile-sand-clay"); }, 1},
     {"example precast-concrete-si", [] { return Example("precast-concrete-si"); }, 2},
     {"example battered-h-pile-tension", [] { return Example("battered-h-pile-tension"); }, 1},

@@ -394,18 +394,45 @@ INSTANTIATE_TEST_SUITE_P(
         WeightCase{"shallow water", UnitSystem::English, 6, 0, 12.0, 0.0, 15.0, 0.5, 2.0, 0.236358},
         // SI: 1000 / 900 mm, As = 0.7853975 x 0.19 = 0.1492255 m^2,
         // 76.97263 x As x (3 + 1).
-        WeightCase{"si", UnitSystem::SI, 1, 1, 1000.0, 900.0, 0.0, kNoWaterTable, 1.0, 45.945126}),
+        WeightCase{"si", UnitSystem::SI, 1, 1, 1000.0, 900.0, 0.0, kNoWaterTable, 1.0, 45.945126},
+        // The same pile with water at the surface, which becomes 0.1 ft = 0.03048 m:
+        // 45.945126 - 9.8 x As x (3 - 0.03048).
+        WeightCase{"si shallow water", UnitSystem::SI, 1, 1, 1000.0, 900.0, 0.0, 0.0, 1.0, 41.602475}),
     testing::NamedBy(&WeightCase::name));
 
-TEST(SelfWeight, LowersAShallowWaterTableForTheRestOfTheRun) {
+struct ShallowWaterCase {
+    const char* name;
+    UnitSystem units;
+    double waterTable;  // feet or metres
+    double expected;
+};
+
+class ShallowWaterTable : public ::testing::TestWithParam<ShallowWaterCase> {};
+
+TEST_P(ShallowWaterTable, IsLoweredForTheRestOfTheRunWhenLessThanOneFootDown) {
+    const ShallowWaterCase& c = GetParam();
     auto state = TipFixture(6, 3.0, 10.0);
-    state->soil.waterTableDepth = 0.5;
+    state->units.unitSystem = static_cast<int>(c.units);
+    state->soil.waterTableDepth = c.waterTable;
     TipCapacityAndPlug(*state);
-    EXPECT_EQ(state->soil.waterTableDepth, static_cast<double>(0.1f));
-    state->soil.waterTableDepth = 1.0;  // not below 1: kept
-    TipCapacityAndPlug(*state);
-    EXPECT_EQ(state->soil.waterTableDepth, 1.0);
+    EXPECT_EQ(state->soil.waterTableDepth, c.expected);
 }
+
+// 1 ft and 0.1 ft in both systems: 0.3048 m and 0.03048 m in SI.  A water
+// table within the depth tolerance of 1 ft stays: it is a soil row's depth.
+INSTANTIATE_TEST_SUITE_P(
+    Depths, ShallowWaterTable,
+    ::testing::Values(
+        ShallowWaterCase{"english half a foot", UnitSystem::English, 0.5, static_cast<double>(0.1f)},
+        ShallowWaterCase{"english one foot", UnitSystem::English, 1.0, 1.0},
+        ShallowWaterCase{"english just within one foot", UnitSystem::English, 1.0 - 1e-7, 1.0 - 1e-7},
+        ShallowWaterCase{"english beyond the tolerance", UnitSystem::English, 1.0 - 2e-6, static_cast<double>(0.1f)},
+        ShallowWaterCase{"si surface", UnitSystem::SI, 0.0, static_cast<double>(0.03048f)},
+        // Regression: SI lowered every water table above 1 m, not 0.3048 m, to 0.1 m.
+        ShallowWaterCase{"si half a metre", UnitSystem::SI, 0.5, 0.5},
+        ShallowWaterCase{"si 0.2 m", UnitSystem::SI, 0.2, static_cast<double>(0.03048f)},
+        ShallowWaterCase{"si one foot", UnitSystem::SI, 0.3048, 0.3048}),
+    testing::NamedBy(&ShallowWaterCase::name));
 
 // ---- plug decision -----------------------------------------------------------
 

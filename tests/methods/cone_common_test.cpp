@@ -348,19 +348,20 @@ std::unique_ptr<AnalysisState> SandOverClay() {
     return MakeConeState({.length = 10.0}, rows);
 }
 
-TEST(FourConeMethods, NgiLeavesItsFloorsForTheMethodsAfterIt) {
+// Regression: in English alone NGI raised the top stress of a sand sublayer
+// to 1e-8 and left it there, so ICP and Fugro found a stress at the ground
+// surface.
+TEST(FourConeMethods, NgiLeavesNoStressAtTheGroundSurfaceForTheMethodsAfterIt) {
     auto state = SandOverClay();
     NgiSideFriction(*state);
     EXPECT_TRUE(ReportLines(*state).empty());
-    EXPECT_NEAR(state->profile.verticalStress(1).top, 1e-8, 1e-15);
+    EXPECT_EQ(state->profile.verticalStress(1).top, 0.0);
 
-    // ICP at the ground surface reads the floored stress: q = 10 x 5.847952838 = 58.479528 ksf,
-    // h/R* = 120 / 12 = 10, A = 10^-0.38 = 0.4168694,
-    // src = 0.029 x q x (1e-8 / pa)^0.13 x A = 0.0585898,
+    // ICP at the ground surface: q = 10 x 5.847952838 = 58.479528 ksf, no stress, so src = 0;
     // eta = q / sqrt(pa x 0.12) = 116.81277, G = 390.58384, dsig = 2 G 0.0007874016 / 12 = 0.0512577,
-    // top = (0.0585898 + 0.0512577) x tan(30 / 57.2958) = 0.0634205 (0.0295936 at a stress of 0)
+    // top = dsig x tan(30 / 57.2958) = 0.02959365
     IcpSideFriction(*state);
-    EXPECT_NEAR(state->side.workingPair(1).top, 0.0634205, Tolerance(0.0634205));
+    EXPECT_NEAR(state->side.workingPair(1).top, 0.02959365, Tolerance(0.02959365));
     EXPECT_NEAR(state->side.workingPair(1).bottom, 0.3111431, Tolerance(0.3111431));
 }
 
@@ -434,7 +435,7 @@ class ConeMethodsInAWholeRun : public ::testing::TestWithParam<WholeRun> {};
 // The total skin friction at the tip is the sum of the segment forces
 // (f(j - 1) + f(j)) x 0.5 x 1 ft x 3.14159 ft, f(1) = Wt(1), f(j) = Wb(j - 1),
 // with each sublayer j = 1..10 worked by the rules of its method at
-// s'v = 0.1 (j - 1) / 0.1 j ksf (the top of sublayer 1 at 1e-8 after NGI),
+// s'v = 0.1 (j - 1) / 0.1 j ksf (0 at the ground surface, after NGI too),
 // h = (11 - j) x 12 in, R* = 6 in, and q = 50 + 5 z ksf from the cone table
 // (50000 psf at 0 ft, 150000 psf at 20 ft) at the sublayer top z = j - 1,
 // or q = 10 x 5.847952838 = 58.479528 ksf from the blow count without one.
@@ -498,13 +499,13 @@ INSTANTIATE_TEST_SUITE_P(
     ConeFiles, ConeMethodsInAWholeRun,
     ::testing::Values(
         // With a cone table.  Node values f(1), f(2), f(11) in ksf:
-        //   NGI   0 (r = 0), 0, 1.07949;  ICP 0.07539, 0.23382, 0.80394;
-        //   FUGRO 0.10355, 0.23181, 1.96275;  UWA 0.27417, 0.31530, 1.27887
-        WholeRun{"1 2\r\n0 50000\r\n20 150000\r\n", {14.4809, 15.3827, 24.6100, 20.7336}},
+        //   NGI   0 (r = 0), 0, 1.07949;  ICP 0.05317 (dsig t alone), 0.23382, 0.80394;
+        //   FUGRO 0 (no stress), 0.23181, 1.96275;  UWA 0.27417, 0.31530, 1.27887
+        WholeRun{"1 2\r\n0 50000\r\n20 150000\r\n", {14.4809, 15.3478, 24.4473, 20.7336}},
         // Without one: q from the blow count.
-        //   NGI 0, 0, 0.25258;  ICP 0.08126, 0.26655, 0.53236;
-        //   FUGRO 0.12111, 0.27113, 1.20822;  UWA 0.32062, 0.36340, 0.81841
-        WholeRun{"1 0\r\n", {7.0291, 12.6360, 18.4496, 16.7246}}),
+        //   NGI 0, 0, 0.25258;  ICP 0.05527, 0.26655, 0.53236;
+        //   FUGRO 0, 0.27113, 1.20822;  UWA 0.32062, 0.36340, 0.81841
+        WholeRun{"1 0\r\n", {7.0291, 12.5952, 18.2594, 16.7246}}),
     [](const auto& info) {
         return std::string(info.param.coneFile) == "1 0\r\n" ? "NoConeRows" : "TwoConeRows";
     });

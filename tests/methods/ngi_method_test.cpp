@@ -118,14 +118,15 @@ TEST(NgiSand, SiRaisesASmallConeResistanceForTheWholeSublayer) {
     EXPECT_EQ(state->profile.coneResistance(2), 500.0);  // the raised q is not kept
 }
 
-TEST(NgiSand, EnglishLeavesATopStressFloorForTheMethodsAfterIt) {
+// Regression: in English alone the top stress of a sand sublayer was raised
+// to 1e-8 and written back for the methods after this one.
+TEST(NgiSand, LeavesTheSandStressesAsTheyAreInBothUnitSystems) {
     for (UnitSystem units : {UnitSystem::English, UnitSystem::SI}) {
         auto state = MakeConeState({.units = units, .length = 10.0},
                                    UniformRows(12, {.stressTop = 0.0, .stressBottom = 0.24, .cone = 100000.0}));
         NgiSideFriction(*state);
-        const double floor = units == UnitSystem::English ? 1e-8 : 0.0;
-        EXPECT_NEAR(state->profile.verticalStress(1).top, floor, 1e-15);
-        EXPECT_NEAR(state->profile.verticalStress(2).top, floor, 1e-15);
+        EXPECT_EQ(state->profile.verticalStress(1).top, 0.0);
+        EXPECT_EQ(state->profile.verticalStress(2).top, 0.0);
         EXPECT_EQ(state->profile.verticalStress(2).bottom, 0.24);
         EXPECT_EQ(state->side.workingPair(2).top, 0.0);  // the value uses the stress as read
     }

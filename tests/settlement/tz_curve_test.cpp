@@ -195,7 +195,12 @@ INSTANTIATE_TEST_SUITE_P(
                       LayerCase{UnitSystem::SI, 10.0, 0.5, 0.8, 0.0, 1},
                       // Regression: a station depth summed to 2e-15 below a layer's bottom row
                       // took the soil type of the layer below.
-                      LayerCase{UnitSystem::SI, 10.000000000000002, 0.5, 0.8, 0.0, 1}),
+                      LayerCase{UnitSystem::SI, 10.000000000000002, 0.5, 0.8, 0.0, 1},
+                      // Regression: a station depth 2e-15 above the boundary took the
+                      // sand's bottom values (0.3, 0.7, 34) instead of the clay's top ones.
+                      LayerCase{UnitSystem::SI, 9.999999999999998, 0.5, 0.8, 0.0, 1},
+                      // Just above the last row: still the last row's values, not none.
+                      LayerCase{UnitSystem::SI, 29.999999999999996, 0.9, 0.6, 10.0, 2}),
     [](const auto& info) {
         // Depths that print alike (the summed one just below a row) stay apart by their row number.
         const auto& p = info.param;
