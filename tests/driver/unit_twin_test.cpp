@@ -371,8 +371,8 @@ PileInput TensionWithTheWaterTableAtTheSurface() {
     });
 }
 
-// Submerged from 1 ft down, right at the depth below which the water table
-// is lowered.
+// Submerged from 1 ft down: the water table lies on the depth above which it
+// would be lowered to 0.1 ft.
 PileInput TensionWithTheWaterTableAtOneFoot() {
     return PulledConcretePile({
         "0 1 0 120 30 0", "0 0 0 25 7 0 0 0 0 1 1 0 0 0",
