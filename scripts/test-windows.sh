@@ -18,7 +18,8 @@ cmake --build build/release -j "$(nproc 2>/dev/null || echo 2)" --target quarn_c
 compare=build/release/bin/quarn_compare_expected
 
 echo "== export and import tables"
-bash tests/windows/check_dll.sh i686-w64-mingw32-objdump build/windows/win32/quarn.dll --stdcall
+bash tests/windows/check_dll.sh i686-w64-mingw32-objdump build/windows/win32/quarn.dll --stdcall \
+  build/windows/win32/lib/libquarn_static.a
 bash tests/windows/check_dll.sh x86_64-w64-mingw32-objdump build/windows/win64/quarn.dll
 for exe in quarn.exe quarn_test_host.exe; do
   x86_64-w64-mingw32-objdump -p "build/windows/win64/$exe" | awk '/^\tDLL Name: / { print $3 }' |
