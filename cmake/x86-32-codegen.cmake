@@ -1,7 +1,9 @@
 # Code generation of every 32-bit x86 build, the Windows quarn.dll
 # (mingw-w64-i686.cmake) and the Linux build run under qemu-i386
 # (linux-i686.cmake), kept here once so that the build that is run and the
-# one that is shipped cannot drift apart.
+# one that is shipped cannot drift apart.  The top-level CMakeLists.txt gives
+# the list to every target of the project, after CMAKE_CXX_FLAGS, so that
+# flags of a user's own or a build folder's cache neither drop nor outlive it.
 #
 # The i686 compilers default to -march=pentiumpro -mfpmath=387: every double
 # and float intermediate then lives in an 80-bit x87 register, and depths,
@@ -14,10 +16,4 @@
 # A host may call IQUARN with its stack aligned to 4 bytes only: with
 # -mstackrealign a function that needs more realigns its stack at entry
 # (mingw-w64 turns it on with SSE anyway; it is named so that it stays).
-#
-# CMake reads a toolchain file more than once, so the flags are set, not
-# appended; a toolchain that needs a flag of its own before them (-m32) puts
-# it in QUARN_X86_32_TARGET_FLAGS.
-set(QUARN_X86_32_CODEGEN "-march=pentium4 -mtune=generic -msse2 -mfpmath=sse -mstackrealign")
-set(CMAKE_C_FLAGS_INIT "${QUARN_X86_32_TARGET_FLAGS} ${QUARN_X86_32_CODEGEN}")
-set(CMAKE_CXX_FLAGS_INIT "${QUARN_X86_32_TARGET_FLAGS} ${QUARN_X86_32_CODEGEN}")
+set(QUARN_X86_32_CODEGEN -march=pentium4 -mtune=generic -msse2 -mfpmath=sse -mstackrealign)
