@@ -2,9 +2,10 @@
 # Builds the engine, the command-line host and the tests for 32-bit x86 Linux
 # with the code generation of the 32-bit quarn.dll (cmake/x86-32-codegen.cmake,
 # read by both toolchain files) and runs them under qemu-i386, which emulates
-# the x87 and SSE arithmetic exactly: every example through the host, each
-# report and plot data file compared with tests/expected/ as the end-to-end
-# test does, then the test suite, the twin analyses among it.  The host's own
+# the x87 and SSE arithmetic exactly: every example and every hard case
+# (tests/hard-cases/) through the host, each report and plot data file
+# compared with the kept one as the end-to-end test does, then the test
+# suite, the twin analyses among it.  The host's own
 # tests are left out: they start the host as a program of its own, which the
 # kernel, not qemu, would then have to run.  The 32-bit DLL cannot run here;
 # this build computes what its arithmetic computes.
@@ -43,21 +44,26 @@ for program in "$dir/bin/quarn" "$dir/bin/quarn_tests" "$dir/lib/libquarn.so"; d
 done
 "${qemu[@]}" "$dir/bin/quarn" --version | grep -q -x "quarn [0-9.]*" || { echo "FAIL quarn --version"; failed=1; }
 
-echo "== every example under qemu-i386"
-runs=$dir/runs
-rm -rf "$runs"
-mkdir -p "$runs"
-for folder in examples/*/; do
-  example=$(basename "$folder")
-  cp -r "$folder" "$runs/$example"
-  status=0
-  "${qemu[@]}" "$dir/bin/quarn" "$runs/$example" >/dev/null || status=$?
-  if [ "$status" != 0 ]; then
-    echo "FAIL $example: status $status"
-    failed=1
-  fi
+# Every example, and every hard case: an input on a rounding edge, which an
+# 80-bit x87 intermediate moves where no example shows it.
+for set in examples:examples:tests/expected hard-cases:tests/hard-cases/inputs:tests/hard-cases/expected; do
+  IFS=: read -r name inputs expected <<<"$set"
+  echo "== every folder of $inputs under qemu-i386"
+  runs=$dir/runs/$name
+  rm -rf "$runs"
+  mkdir -p "$runs"
+  for folder in "$inputs"/*/; do
+    example=$(basename "$folder")
+    cp -r "$folder" "$runs/$example"
+    status=0
+    "${qemu[@]}" "$dir/bin/quarn" "$runs/$example" >/dev/null || status=$?
+    if [ "$status" != 0 ]; then
+      echo "FAIL $inputs/$example: status $status"
+      failed=1
+    fi
+  done
+  "$compare" "$runs" "$inputs" "$expected" || failed=1
 done
-"$compare" "$runs" || failed=1
 
 echo "== the test suite under qemu-i386, the host's own tests left out"
 "${qemu[@]}" "$dir/bin/quarn_tests" --gtest_brief=1 --gtest_filter='-Host.*:Host/*' >"$dir/tests.log" 2>&1 || {
