@@ -5,10 +5,10 @@
 # the x87 and SSE arithmetic exactly: every example and every hard case
 # (tests/hard-cases/) through the host, each report and plot data file
 # compared with the kept one as the end-to-end test does, then the test
-# suite, the twin analyses among it.  The host's own
-# tests are left out: they start the host as a program of its own, which the
-# kernel, not qemu, would then have to run.  The 32-bit DLL cannot run here;
-# this build computes what its arithmetic computes.
+# suite, the twin analyses among it.  The host's own tests are left out: they
+# start the host as a program of its own, which the kernel, not qemu, would
+# then have to run.  Wine here runs no 32-bit program, so the DLL itself is
+# not run; this build computes what its arithmetic computes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 started=$SECONDS
