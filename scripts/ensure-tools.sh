@@ -21,24 +21,34 @@ if [ "${QUARN_WITH_FUZZ:-0}" = 1 ]; then
   fi
 fi
 
-# The Windows cross-build and its tests under Wine, installed apart without
-# the packages Debian merely recommends (Wine's would bring a display stack).
-windows=()
+# The packages of the Windows cross-build and its tests under Wine, and of the
+# 32-bit x86 build run under qemu-i386, installed apart without the packages
+# Debian merely recommends (Wine's would bring a display stack, qemu-user's
+# would register its emulators with the kernel).
+apart=()
 if [ "${QUARN_WITH_WINDOWS:-0}" = 1 ]; then
-  command -v i686-w64-mingw32-g++-posix >/dev/null 2>&1 || windows+=(g++-mingw-w64-i686-posix)
-  command -v x86_64-w64-mingw32-g++-posix >/dev/null 2>&1 || windows+=(g++-mingw-w64-x86-64-posix)
-  command -v wine64 >/dev/null 2>&1 || [ -x /usr/lib/wine/wine64 ] || windows+=(wine64)
+  command -v i686-w64-mingw32-g++-posix >/dev/null 2>&1 || apart+=(g++-mingw-w64-i686-posix)
+  command -v x86_64-w64-mingw32-g++-posix >/dev/null 2>&1 || apart+=(g++-mingw-w64-x86-64-posix)
+  command -v wine64 >/dev/null 2>&1 || [ -x /usr/lib/wine/wine64 ] || apart+=(wine64)
 fi
 
-if [ ${#missing[@]} -gt 0 ] || [ ${#windows[@]} -gt 0 ]; then
-  echo "installing: ${missing[*]} ${windows[*]}"
+# The 32-bit x86 Linux build (-m32) and qemu-i386 that runs it; the tests'
+# GoogleTest is built for it from the sources libgtest-dev ships.
+if [ "${QUARN_WITH_X86_32:-0}" = 1 ]; then
+  compgen -G "/usr/lib/gcc/x86_64-linux-gnu/*/32/libstdc++.so" >/dev/null || apart+=(g++-multilib)
+  command -v qemu-i386 >/dev/null 2>&1 || apart+=(qemu-user)
+  [ -f /usr/src/googletest/CMakeLists.txt ] || missing+=(libgtest-dev)
+fi
+
+if [ ${#missing[@]} -gt 0 ] || [ ${#apart[@]} -gt 0 ]; then
+  echo "installing: ${missing[*]} ${apart[*]}"
   sudo=""
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
   $sudo apt-get update -qq
   if [ ${#missing[@]} -gt 0 ]; then
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
   fi
-  if [ ${#windows[@]} -gt 0 ]; then
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${windows[@]}"
+  if [ ${#apart[@]} -gt 0 ]; then
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${apart[@]}"
   fi
 fi

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Builds both Windows DLLs (scripts/build-windows.sh) and tests them: reads
-# the export and import tables of both and the return instructions of the
-# 32-bit entry, then, under Wine without a display, runs every example three
-# ways with the 64-bit build (quarn.exe DIR, quarn.exe --input FILE, and the C
-# test host that loads quarn.dll with LoadLibrary) and compares every report
-# and plot data file with tests/expected/ as the Linux end-to-end test does.
-# 32-bit programs cannot run on this machine, so the 32-bit DLL is inspected
-# only.
+# the export and import tables of both, and the return instructions, the
+# arithmetic and the stack realignment of the 32-bit DLL, then, under Wine
+# without a display, runs every example three ways with the 64-bit build
+# (quarn.exe DIR, quarn.exe --input FILE, and the C test host that loads
+# quarn.dll with LoadLibrary) and compares every report and plot data file
+# with tests/expected/ as the Linux end-to-end test does.  The 32-bit DLL is
+# not run: Wine here runs 64-bit programs only; scripts/test-x86-32.sh runs
+# its arithmetic, built for 32-bit Linux, under qemu-i386.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 started=$SECONDS
@@ -18,7 +19,8 @@ cmake --build build/release -j "$(nproc 2>/dev/null || echo 2)" --target quarn_c
 compare=build/release/bin/quarn_compare_expected
 
 echo "== export and import tables"
-bash tests/windows/check_dll.sh i686-w64-mingw32-objdump build/windows/win32/quarn.dll --stdcall
+bash tests/windows/check_dll.sh i686-w64-mingw32-objdump build/windows/win32/quarn.dll --stdcall \
+  build/windows/win32/lib/libquarn_static.a
 bash tests/windows/check_dll.sh x86_64-w64-mingw32-objdump build/windows/win64/quarn.dll
 for exe in quarn.exe quarn_test_host.exe; do
   x86_64-w64-mingw32-objdump -p "build/windows/win64/$exe" | awk '/^\tDLL Name: / { print $3 }' |

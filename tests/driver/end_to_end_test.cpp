@@ -1,6 +1,9 @@
 // Every example analysis under examples/, run whole and compared byte for byte
 // with the report and plot data file kept under tests/expected/<example>/, so
-// that any change to the output shows as a difference to review.
+// that any change to the output shows as a difference to review; likewise the
+// hard cases under tests/hard-cases/inputs/, inputs that sit on a rounding
+// edge (kept under tests/hard-cases/expected/): the 32-bit x86 build run under
+// qemu-i386 (scripts/test-x86-32.sh) must reproduce them too.
 //
 // The report's date line and the directory in its file block change from run
 // to run; both are masked, in the kept files as in the fresh ones.  With
@@ -33,6 +36,8 @@ using testing::ReadWhole;
 
 const fs::path kExamples = fs::path(QUARN_SOURCE_DIR) / "examples";
 const fs::path kExpected = fs::path(QUARN_SOURCE_DIR) / "tests" / "expected";
+const fs::path kHardCases = fs::path(QUARN_SOURCE_DIR) / "tests" / "hard-cases" / "inputs";
+const fs::path kHardCasesExpected = fs::path(QUARN_SOURCE_DIR) / "tests" / "hard-cases" / "expected";
 
 bool Updating() {
     const char* v = std::getenv("QUARN_UPDATE_EXPECTED");
@@ -83,17 +88,18 @@ void CheckOutput(const std::string& example, const std::string& what, const fs::
     }
 }
 
-void RunExample(const std::string& example) {
-    const fs::path source = kExamples / example;
+// Runs INPUTS/example and compares its outputs with EXPECTED/example.
+void RunExample(const std::string& example, const fs::path& inputs = kExamples, const fs::path& expected = kExpected) {
+    const fs::path source = inputs / example;
     if (!fs::exists(source / "names.dat")) {
-        ADD_FAILURE() << "examples/" << example << " has no names.dat";
+        ADD_FAILURE() << source.string() << " has no names.dat";
         return;
     }
     const std::string namesDat = ReadWhole(source / "names.dat");
     const fs::path reportName = NamesLine(namesDat, 6);
     const fs::path plotName = NamesLine(namesDat, 7);
     if (reportName.empty() || plotName.empty() || reportName.is_absolute() || plotName.is_absolute()) {
-        ADD_FAILURE() << "examples/" << example
+        ADD_FAILURE() << source.string()
                       << "/names.dat must name the report and the plot data file relative to its folder";
         return;
     }
@@ -101,7 +107,7 @@ void RunExample(const std::string& example) {
     CopyFolder(source, dir.path());
     const int status = IQUARN(QUARN_INTERFACE_ID, QUARN_INTERFACE_VERSION);
     SCOPED_TRACE(example + " ran with status " + std::to_string(status));
-    const fs::path kept = kExpected / example;
+    const fs::path kept = expected / example;
     CheckOutput(example, "report", dir.path() / reportName, kept / reportName.filename(), true);
     CheckOutput(example, "plot data file", dir.path() / plotName, kept / plotName.filename(), false);
 }
@@ -110,11 +116,24 @@ TEST(EndToEnd, EveryExampleMatchesItsExpectedOutput) {
     for (const std::string& example : SubfolderNames(kExamples)) RunExample(example);
 }
 
+// 0.6-ft increments summed to 21 and 24 ft gave another USACE end bearing
+// (132.4 kips for 131.8) when the 32-bit build kept them in 80-bit x87
+// registers.
+TEST(EndToEnd, EveryHardCaseMatchesItsExpectedOutput) {
+    const std::vector<std::string> cases = SubfolderNames(kHardCases);
+    EXPECT_FALSE(cases.empty()) << "no hard cases under " << kHardCases.string();
+    for (const std::string& hardCase : cases) RunExample(hardCase, kHardCases, kHardCasesExpected);
+}
+
 // Kept files whose example is gone would never be compared again.
 TEST(EndToEnd, EveryExpectedFolderHasItsExample) {
     for (const std::string& kept : SubfolderNames(kExpected)) {
         EXPECT_TRUE(fs::is_directory(kExamples / kept))
             << "tests/expected/" << kept << " has no examples/" << kept << "; remove it or restore the example";
+    }
+    for (const std::string& kept : SubfolderNames(kHardCasesExpected)) {
+        EXPECT_TRUE(fs::is_directory(kHardCases / kept))
+            << "tests/hard-cases/expected/" << kept << " has no tests/hard-cases/inputs/" << kept;
     }
 }
 
