@@ -21,7 +21,6 @@ using namespace quarn::testing;
 
 namespace {
 
-
 // One output against its kept file; false, with the difference on stderr,
 // when they differ or either is missing.
 bool Matches(const std::string& example, const fs::path& written, const fs::path& kept, bool masked) {
